@@ -1,0 +1,8 @@
+#include "apply_skin.h"
+
+#include "handles.h"
+
+void applySkin(QWidget& window, Dispatch& skin)
+{
+    skin.invoke(applySkinMember, windowHandle(window));
+}
