@@ -1,0 +1,188 @@
+#include "playback.h"
+
+#include <utility>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Phase = Download::Phase;
+
+constexpr SoundTime none{};
+constexpr SoundTime startingCushion = 250ms;
+// The most that is decoded ahead. After running dry all of it is waited for, so that a slow link does not stutter.
+constexpr SoundTime fullCushion = 4s;
+// Tops up the speaker, and divides a second so that the elapsed time moves evenly.
+constexpr auto tick = 250ms;
+
+} // namespace
+
+Playback::Playback(const QUrl& address, const Timeouts& timeouts)
+    : m_timeouts(timeouts)
+    , m_download(address, timeouts)
+    , m_cushion(startingCushion)
+{
+    // Queued, because taking bytes from the download makes it signal.
+    connect(&m_download, &Download::changed, this, &Playback::advance, Qt::QueuedConnection);
+    m_ticker.callOnTimeout(this, &Playback::advance);
+    m_ticker.start(tick);
+}
+
+void Playback::pause()
+{
+    if (!isUnderWay(m_status.state))
+        return;
+    if (m_speaker)
+        m_speaker->setPlaying(false);
+    m_download.setPaused(true);
+    report(State::Paused);
+}
+
+void Playback::resume()
+{
+    if (!isResumable(m_status.state))
+        return;
+    if (m_status.state == State::ConnectionLost)
+        m_download.reconnect();
+    m_download.setPaused(false);
+    m_patience.reset();
+    m_ticker.start(tick);
+    report(step());
+}
+
+void Playback::advance()
+{
+    if (isUnderWay(m_status.state))
+        report(step());
+}
+
+State Playback::step()
+{
+    if (m_speaker && m_cushion == none && m_speaker->queued() == none) {
+        m_speaker->setPlaying(false);
+        m_cushion = fullCushion;
+    }
+
+    const Supply supply = fillSpeaker();
+    if (m_speaker && m_speaker->hasFailed())
+        return State::NoSoundOutput;
+    if (m_decoder.isHopeless())
+        return State::NotARecording;
+    if (m_download.phase() == Phase::EndInDoubt)
+        settleDoubtfulEnd(supply);
+
+    const Phase phase = m_download.phase();
+    const bool allQueued = supply == Supply::Exhausted && (phase == Phase::Complete || phase == Phase::Broken);
+    if (!m_speaker || (allQueued ? m_speaker->drain() : m_speaker->queued() == none))
+        return stateWhileSilent();
+
+    m_patience.reset();
+    const bool moreIsComing = supply == Supply::Exhausted && !allQueued && !m_download.isFailing();
+    if (moreIsComing && m_speaker->queued() < m_cushion)
+        return State::Waiting;
+    m_cushion = none;
+    m_speaker->setPlaying(true);
+    return State::Playing;
+}
+
+Playback::Supply Playback::fillSpeaker()
+{
+    while (!m_speaker || (m_speaker->queued() < fullCushion && !m_speaker->hasFailed())) {
+        if (!m_nextSound)
+            m_nextSound = nextSound();
+        if (!m_nextSound)
+            return Supply::Exhausted;
+
+        // Recordings are sometimes joined from pieces with different sample rates.
+        if (m_speaker && m_speaker->rate() != m_nextSound->rate) {
+            if (!m_speaker->drain())
+                break;
+            closeSpeaker();
+        }
+        if (!m_speaker)
+            m_speaker.emplace(m_nextSound->rate);
+        m_speaker->enqueue(std::exchange(m_nextSound, std::nullopt)->samples);
+    }
+    return Supply::Plenty;
+}
+
+std::optional<Sound> Playback::nextSound()
+{
+    for (;;) {
+        if (auto sound = m_decoder.next())
+            return sound;
+        const QByteArray bytes = m_download.take();
+        if (bytes.isEmpty())
+            return std::nullopt;
+        m_decoder.feed(bytes);
+    }
+}
+
+// Whether a server that gave no length was done or cut off. The recording's header tells, once the decoder has got that
+// far; without one, the end counts as real when asking again has brought nothing more.
+void Playback::settleDoubtfulEnd(Supply supply)
+{
+    const auto announced = m_decoder.announcedDuration();
+    if (announced && supply != Supply::Exhausted)
+        return;
+    if (announced ? m_decoder.decoded() < *announced : m_decoder.looksLikeRecording() && !m_download.isFailing())
+        m_download.reconnect();
+    else
+        m_download.acceptEnd();
+}
+
+State Playback::stateWhileSilent()
+{
+    if (m_download.phase() != Phase::Reconnecting)
+        m_patience.reset();
+    else if (!m_patience)
+        m_patience.emplace(m_timeouts.patience);
+    else if (m_patience->hasExpired() && !m_download.isCatchingUp())
+        m_download.giveUp();
+
+    switch (m_download.phase()) {
+    case Phase::Connecting:
+        return State::Connecting;
+    case Phase::Receiving:
+    case Phase::EndInDoubt:
+        return State::Waiting;
+    case Phase::Reconnecting:
+        return State::Reconnecting;
+    case Phase::Complete:
+        return m_decoder.hasFoundSound() ? State::Finished : State::NotARecording;
+    case Phase::Broken:
+        return State::ConnectionLost;
+    case Phase::Missing:
+        return State::RecordingMissing;
+    case Phase::Unreachable:
+        break;
+    }
+    return State::ServerUnreachable;
+}
+
+void Playback::closeSpeaker()
+{
+    if (m_speaker)
+        m_heardBeforeSpeaker += m_speaker->heard();
+    m_speaker.reset();
+}
+
+void Playback::report(State state)
+{
+    using std::chrono::floor;
+    using std::chrono::seconds;
+
+    Status status{state, floor<seconds>(m_heardBeforeSpeaker + (m_speaker ? m_speaker->heard() : none))};
+    if (state == State::NoSoundOutput)
+        status.elapsed = m_status.elapsed; // a lost device goes on emptying its queue
+    if (state == State::Finished)
+        status.total = status.elapsed;
+    else if (const auto duration = m_decoder.duration(m_download.length()))
+        status.total = floor<seconds>(*duration);
+
+    if (!isUnderWay(state))
+        m_ticker.stop();
+    if (state == State::ConnectionLost)
+        closeSpeaker();
+    if (std::exchange(m_status, status) != status)
+        emit statusChanged(status);
+}

@@ -1,0 +1,84 @@
+#include "speaker.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+// Pause takes about two of these to be heard, and each one costs a wake-up.
+constexpr std::chrono::milliseconds deviceBuffer{25};
+// Closing a device may drop what it has been handed but not yet played. This much silence is there to be dropped.
+constexpr std::chrono::milliseconds closingSilence{200};
+
+bool initialiseAudio()
+{
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    SDL_SetHint("SDL_AUDIO_DEVICE_APP_NAME", "Quran Player");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+std::int64_t samplesIn(std::chrono::milliseconds time, int rate)
+{
+    return time / durationOf(1, rate);
+}
+
+} // namespace
+
+Speaker::Speaker(int rate)
+    : m_rate(rate)
+    , m_initialised(initialiseAudio())
+{
+    SDL_AudioSpec format{};
+    format.freq = rate;
+    format.format = AUDIO_S16SYS;
+    format.channels = Sound::channels;
+    format.samples = static_cast<Uint16>(samplesIn(deviceBuffer, rate));
+    if (m_initialised)
+        m_device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+}
+
+Speaker::~Speaker()
+{
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    if (m_initialised)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Speaker::hasFailed() const
+{
+    return SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+}
+
+void Speaker::enqueue(const QByteArray& samples)
+{
+    SDL_QueueAudio(m_device, samples.constData(), static_cast<Uint32>(samples.size()));
+    m_enqueued += durationOf(samples.size() / Sound::bytesPerSample, m_rate);
+}
+
+void Speaker::setPlaying(bool playing) // NOLINT(readability-make-member-function-const): it changes the device
+{
+    SDL_PauseAudioDevice(m_device, playing ? 0 : 1);
+}
+
+bool Speaker::drain()
+{
+    if (m_padding == SoundTime::zero()) {
+        const std::int64_t count = samplesIn(closingSilence, m_rate);
+        enqueue(QByteArray(count * Sound::bytesPerSample, 0));
+        m_padding = durationOf(count, m_rate);
+    }
+    return queued() == SoundTime::zero();
+}
+
+SoundTime Speaker::queued() const
+{
+    return durationOf(SDL_GetQueuedAudioSize(m_device) / Sound::bytesPerSample, m_rate);
+}
+
+SoundTime Speaker::heard() const
+{
+    return m_enqueued - std::max(queued(), m_padding);
+}
