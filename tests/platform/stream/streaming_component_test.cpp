@@ -1,0 +1,495 @@
+#include "http_server.h"
+#include "reference_sound.h"
+#include "sound_capture.h"
+#include "streaming_component.h"
+#include "tone.h"
+#include "window_test.h"
+
+#include <QProcess>
+#include <QProgressBar>
+#include <QRandomGenerator>
+#include <QSslKey>
+#include <QSslServer>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+using Cut = Response::Cut;
+using Framing = Response::Framing;
+
+namespace {
+
+const QString ready = "جاهز";
+const QString connecting = "جارٍ الاتصال…";
+const QString waiting = "جارٍ التحميل…";
+const QString playing = "قيد التشغيل";
+const QString paused = "متوقف مؤقتًا";
+const QString stopped = "متوقف";
+const QString reconnecting = "جارٍ إعادة الاتصال…";
+const QString finished = "انتهت التلاوة";
+const QString unreachable = "تعذّر الاتصال بالخادم";
+const QString missing = "التسجيل غير موجود";
+const QString lost = "انقطع الاتصال";
+const QString notARecording = "التسجيل غير صالح";
+const QString noSoundOutput = "تعذّر تشغيل الصوت";
+
+constexpr int setSource = 102;
+constexpr int pauseIt = 201;
+constexpr int stopIt = 202;
+constexpr int playIt = 257;
+
+constexpr qsizetype bytesPerSecondHeard = 44100 * 4;
+constexpr qint64 cutPoint = 20'001; // in the middle of a frame
+constexpr Timeouts usualTimeouts{.firstRetry = 5ms, .longestRetry = 50ms};
+constexpr Timeouts shortTimeouts{.silence = 1500ms, .patience = 1000ms, .firstRetry = 5ms, .longestRetry = 50ms};
+
+// How the server answers one request.
+using Step = HttpServer::Handler;
+// For the first request, the second and so on. The last step serves all further requests.
+using Script = QList<Step>;
+
+Step serve(const QByteArray& file)
+{
+    return [file](const HttpRequest& request) { return serveBytes(request, file); };
+}
+
+Step altered(const Step& step, const std::function<void(Response&)>& alter)
+{
+    return [=](const HttpRequest& request) {
+        Response response = step(request);
+        alter(response);
+        return response;
+    };
+}
+
+Step cut(const Step& step, Cut how = Cut::Close, qint64 after = cutPoint)
+{
+    return altered(step, [=](Response& response) {
+        response.cut = how;
+        response.cutAfter = after < response.length ? std::optional(after) : std::nullopt;
+    });
+}
+
+Step framed(const Step& step, Framing framing)
+{
+    return altered(step, [=](Response& response) { response.framing = framing; });
+}
+
+// An empty value removes the header.
+Step withHeader(const Step& step, const QByteArray& name, const QByteArray& value)
+{
+    return altered(step, [=](Response& response) {
+        response.headers.remove(name);
+        if (!value.isEmpty())
+            response.headers[name] = value;
+    });
+}
+
+Step withoutRequestHeader(const Step& step, const QByteArray& name)
+{
+    return [=](HttpRequest request) {
+        request.headers.remove(name);
+        return step(request);
+    };
+}
+
+Step ignoringRange(const Step& step)
+{
+    return withoutRequestHeader(step, "range");
+}
+
+Step status(int code)
+{
+    return [=](const HttpRequest&) { return Response{.status = code}; };
+}
+
+Step redirect(const QByteArray& location)
+{
+    return withHeader(status(302), "Location", location);
+}
+
+Step neverAnswer()
+{
+    return [](const HttpRequest&) { return Response{.status = 0, .cutAfter = 0, .cut = Cut::Hang}; };
+}
+
+QByteArray soundOf(const QByteArray& file)
+{
+    return SoundCapture::withoutSilence(referenceSamples(file));
+}
+
+qsizetype countOwn(const char* what)
+{
+    return QDir(QString("/proc/self/") + what).entryList(QDir::AllEntries | QDir::System).size();
+}
+
+} // namespace
+
+// Generous, because it only ever runs out when a test is failing.
+#define EVENTUALLY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, 60'000)
+#define EXPECT_STATE(expected) QTRY_COMPARE_WITH_TIMEOUT(state(), expected, 60'000)
+
+class StreamingComponentTest : public QObject {
+    Q_OBJECT
+
+    const QByteArray m_file = encodeTone({.duration = 3s});
+    const QByteArray m_headerless = encodeTone({.duration = 3s, .hasHeader = false});
+    const QByteArray m_longFile = m_headerless.repeated(2000); // 100 minutes
+    const Step m_whole = serve(m_file);
+
+    SoundCapture m_capture;
+    Script m_script;
+    QList<HttpRequest> m_requests;
+    std::unique_ptr<HttpServer> m_server;
+    std::unique_ptr<StreamingComponent> m_component;
+
+    QString address() const { return QString("http://127.0.0.1:%1/001.mp3").arg(m_server->serverPort()); }
+    QString state() const { return child<QLabel>(*m_component, "stateLine")->text(); }
+    QString time() const { return child<QLabel>(*m_component, "time")->text(); }
+    QPushButton* resumeButton() const { return child<QPushButton>(*m_component, "resume"); }
+
+    void play(const Script& script, const Timeouts& timeouts = usualTimeouts)
+    {
+        m_script = script;
+        m_component = std::make_unique<StreamingComponent>(timeouts);
+        m_component->invoke(setSource, address());
+        m_component->call(playIt);
+    }
+
+    void expectWholeRecordingOnNextPlay()
+    {
+        const QString before = state();
+        m_capture.forget();
+        m_script = {m_whole};
+        m_component->invoke(setSource, address());
+        m_component->call(playIt);
+        EVENTUALLY(state() != before);
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(m_file));
+    }
+
+private slots:
+    void init()
+    {
+        m_requests.clear();
+        m_capture.plugIn();
+        m_capture.forget();
+        m_server = std::make_unique<HttpServer>([this](const HttpRequest& request) {
+            m_requests << request;
+            return (m_script.size() > 1 ? m_script.takeFirst() : m_script.first())(request);
+        });
+    }
+
+    void cleanup()
+    {
+        m_component.reset();
+        m_server.reset();
+    }
+
+    void everySampleIsHeardOnce_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QByteArray>("sound");
+        const auto row = [&](const char* name, const Script& script, int requests, const QByteArray& sound = {}) {
+            QTest::newRow(name) << script << requests << (sound.isEmpty() ? soundOf(m_file) : sound);
+        };
+        const Step chunked = framed(m_whole, Framing::Chunked);
+        const Step noLength = ignoringRange(framed(m_whole, Framing::UntilClosed));
+        const Step noLengthNoHeader = framed(serve(m_headerless), Framing::UntilClosed);
+        const QByteArray mono = encodeTone({1s, 22050, 1});
+
+        row("undisturbed", {m_whole}, 1);
+        row("two sample rates", {serve(mono + m_file)}, 1, soundOf(mono) + soundOf(m_file));
+        row("redirected", {redirect("/a"), redirect("b"), m_whole}, 3);
+        row("closed early", {cut(m_whole), m_whole}, 2);
+        row("reset", {cut(m_whole, Cut::Reset), m_whole}, 2);
+        row("gone silent", {cut(m_whole, Cut::Hang), m_whole}, 2);
+        row("closed before the first byte", {cut(m_whole, Cut::Close, 0), m_whole}, 2);
+        row("closed again and again", {cut(m_whole, Cut::Close, 5000)}, 10);
+        row("closed behind a redirect", {redirect("/a"), cut(m_whole), redirect("/a"), m_whole}, 4);
+        row("errors before it is back", {cut(m_whole), status(503), status(500), m_whole}, 4);
+        row("range ignored", {cut(m_whole), ignoringRange(m_whole)}, 2);
+        row("range ignored, closed sooner", {cut(m_whole), ignoringRange(cut(m_whole, Cut::Close, 99)), m_whole}, 3);
+        row("chunked", {chunked}, 1);
+        row("chunked, closed early", {cut(chunked), chunked}, 2);
+        row("no length", {noLength}, 1);
+        row("no length, closed early twice", {cut(noLength), cut(noLength), noLength}, 3);
+        row("no length or header", {noLengthNoHeader}, 2, soundOf(m_headerless));
+        row("no length, header or ranges", {ignoringRange(noLengthNoHeader)}, 2, soundOf(m_headerless));
+        row("no length or header, closed early", {cut(noLengthNoHeader), noLengthNoHeader}, 2, soundOf(m_headerless));
+    }
+
+    void everySampleIsHeardOnce()
+    {
+        QFETCH(Script, script);
+        QFETCH(QByteArray, sound);
+        play(script, {.silence = 2s, .firstRetry = 5ms});
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == sound);
+        QTEST(int(m_requests.size()), "requests");
+        EVENTUALLY(m_server->openConnections() == 0);
+    }
+
+    void connectionIsLostRatherThanSpliced_data()
+    {
+        QTest::addColumn<Script>("script");
+        const auto row = [](const char* name, const Step& first, const Step& later) {
+            QTest::newRow(name) << Script{cut(first), later};
+        };
+        const Step sameLength = serve(encodeTone({.duration = 3s, .pitch = 500}));
+        const auto untagged = [](const Step& step) { return withHeader(step, "ETag", {}); };
+        const auto dated = [&](const Step& step, const QByteArray& day) {
+            return withHeader(untagged(withoutRequestHeader(step, "if-range")), "Last-Modified", day + " Jan 2020");
+        };
+        const Step fromElsewhere = [this](HttpRequest request) {
+            request.headers["range"] = "bytes=30000-";
+            return m_whole(request);
+        };
+
+        row("server errors", m_whole, status(503));
+        row("server silent", m_whole, neverAnswer());
+        row("always closed at the same byte", m_whole, ignoringRange(cut(m_whole)));
+        row("no length, then server errors", framed(m_whole, Framing::UntilClosed), status(503));
+        row("other entity tag", m_whole, withoutRequestHeader(sameLength, "if-range"));
+        row("other date", dated(m_whole, "1"), dated(sameLength, "2"));
+        row("other length", untagged(m_whole), untagged(serve(m_longFile)));
+        row("other bytes, same headers", untagged(m_whole), untagged(ignoringRange(sameLength)));
+        row("shrunk", untagged(m_whole), untagged(serve(m_file.first(1000))));
+        row("other range", m_whole, fromElsewhere);
+        row("unnamed range", m_whole, withHeader(m_whole, "Content-Range", {}));
+    }
+
+    void connectionIsLostRatherThanSpliced()
+    {
+        QFETCH(Script, script);
+        play(script, shortTimeouts);
+        EXPECT_STATE(lost);
+        QVERIFY(m_capture.heard() == soundOf(m_file.first(cutPoint)));
+        QCOMPARE(m_requests[1].headers["range"], "bytes=20001-");
+        QCOMPARE(time(), "00:01 / 00:03");
+        EVENTUALLY(m_server->openConnections() == 0);
+
+        m_script = {withoutRequestHeader(m_whole, "if-range")};
+        resumeButton()->click();
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(m_file));
+    }
+
+    void slowResendOfTheWholeFileIsWaitedFor()
+    {
+        const Step slowly = altered(m_whole, [](Response& response) { response.bytesPerSecond = 10'000; });
+        play({cut(m_whole), ignoringRange(slowly)}, shortTimeouts);
+        EXPECT_STATE(reconnecting);
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(m_file));
+    }
+
+    void failureIsToldAndTheNextPlayWorks_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("requests");
+
+        QTest::newRow("404") << status(404) << missing << 1;
+        QTest::newRow("410") << status(410) << missing << 1;
+        QTest::newRow("403") << status(403) << unreachable << 1;
+        QTest::newRow("503") << status(503) << unreachable << 1;
+        QTest::newRow("no answer") << neverAnswer() << unreachable << 1;
+        QTest::newRow("refused") << redirect("http://127.0.0.1:1/") << unreachable << 1;
+        QTest::newRow("redirect loop") << redirect("/again") << unreachable << 6;
+        QTest::newRow("redirect to a file") << redirect("file:///etc/passwd") << unreachable << 1;
+        QTest::newRow("redirect to data") << redirect("data:,text") << unreachable << 1;
+        QTest::newRow("empty") << serve({}) << notARecording << 1;
+        QTest::newRow("web page") << framed(serve("<html></html>"), Framing::UntilClosed) << notARecording << 1;
+        QTest::newRow("playlist") << serve("#EXTM3U\n/002.mp3\n") << notARecording << 1;
+        QTest::newRow("random bytes") << serve(randomBytes(200'000)) << notARecording << 1;
+        QTest::newRow("random bytes without end")
+            << cut(serve(randomBytes(4 << 20)), Cut::Hang, 3 << 20) << notARecording << 1;
+    }
+
+    void failureIsToldAndTheNextPlayWorks()
+    {
+        QFETCH(Step, step);
+        QFETCH(QString, failure);
+        play({step}, shortTimeouts);
+        EXPECT_STATE(failure);
+        EVENTUALLY(m_server->openConnections() == 0);
+        QTEST(int(m_requests.size()), "requests");
+        QVERIFY(m_capture.heard().isEmpty());
+        QVERIFY(!resumeButton()->isEnabled());
+        expectWholeRecordingOnNextPlay();
+    }
+
+    void redirectToHttpsNeedsATrustedCertificate()
+    {
+        QProcess openssl;
+        openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=test "
+                             "-addext subjectAltName=IP:127.0.0.1");
+        QVERIFY(openssl.waitForFinished());
+        const QByteArray pem = openssl.readAllStandardOutput();
+        QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+        identity.setLocalCertificate(QSslCertificate(pem));
+        identity.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+        QSslServer secure;
+        secure.setSslConfiguration(identity);
+        connect(&secure, &QSslServer::pendingConnectionAvailable,
+                [&] { m_server->serve(secure.nextPendingConnection()); });
+        QVERIFY(secure.listen(QHostAddress::LocalHost));
+        const Script script{redirect("https://127.0.0.1:" + QByteArray::number(secure.serverPort())), m_whole};
+
+        play(script);
+        EXPECT_STATE(unreachable);
+        QCOMPARE(m_requests.size(), 1);
+
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trusting.addCaCertificate(identity.localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        play(script);
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(m_file));
+    }
+
+    void membersAreAcceptedWithNothingToActOn()
+    {
+        m_component = std::make_unique<StreamingComponent>();
+        for (const int member : {pauseIt, stopIt, playIt})
+            m_component->call(member);
+        m_component->invoke(setSource, address());
+        QTest::qWait(100); // for whatever must not happen
+        QCOMPARE(state(), ready);
+        QVERIFY(m_requests.isEmpty());
+
+        QVERIFY_THROWS_EXCEPTION(Failure, m_component->call(258));
+        QVERIFY_THROWS_EXCEPTION(Failure, m_component->call(setSource));
+        QVERIFY_THROWS_EXCEPTION(Failure, m_component->invoke(setSource, 1));
+        QVERIFY_THROWS_EXCEPTION(Failure, m_component->invoke(playIt, address()));
+    }
+
+    void newSourceWaitsForPlayAndOutlastsStop()
+    {
+        play({serve(m_longFile), m_whole});
+        EXPECT_STATE(playing);
+        m_component->invoke(setSource, address().replace("001", "002"));
+        const QString timeThen = time();
+        EVENTUALLY(time() != timeThen);
+        QCOMPARE(m_requests.size(), 1);
+
+        m_component->call(stopIt);
+        EXPECT_STATE(stopped);
+        QCOMPARE(time(), "00:00");
+        EVENTUALLY(m_server->openConnections() == 0);
+        m_component->call(playIt);
+        EXPECT_STATE(finished);
+        QCOMPARE(m_requests.last().target.path(), "/002.mp3");
+        QCOMPARE(time(), "00:03 / 00:03");
+        QCOMPARE(child<QProgressBar>(*m_component, "progress")->text(), "100%");
+    }
+
+    void pauseWhileConnectingOutlastsTimeoutsAndADrop()
+    {
+        play({neverAnswer(), m_whole}, shortTimeouts);
+        EVENTUALLY(m_requests.size() == 1);
+        EXPECT_STATE(connecting);
+        m_component->call(pauseIt);
+        m_component->call(pauseIt);
+        EXPECT_STATE(paused);
+        QTest::qWait(2 * int(shortTimeouts.silence.count()));
+        QCOMPARE(m_server->openConnections(), 1);
+        QCOMPARE(state(), paused);
+        QVERIFY(m_capture.heard().isEmpty());
+
+        m_server->resetConnections();
+        resumeButton()->click();
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(m_file));
+    }
+
+    void dropDuringALongPauseLosesNothing()
+    {
+        const QByteArray file = encodeTone({.duration = 30s});
+        play({cut(serve(file), Cut::Hang, 400'000), serve(file)}, shortTimeouts);
+        EVENTUALLY(!m_capture.heard().isEmpty());
+        m_component->call(pauseIt);
+        EXPECT_STATE(paused);
+        m_server->resetConnections();
+        QTest::qWait(2 * int(shortTimeouts.silence.count()));
+        QCOMPARE(m_requests.size(), 1);
+        const qsizetype secondsHeard = m_capture.heard().size() / bytesPerSecondHeard;
+        QCOMPARE(time(), QString::asprintf("00:%02d / 00:30", int(secondsHeard)));
+
+        resumeButton()->click();
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(file));
+    }
+
+    void slowLinkPlaysInGoodStretches()
+    {
+        const QByteArray file = encodeTone({.duration = 15s});
+        play({altered(serve(file), [](Response& response) { response.bytesPerSecond = 60'000; })});
+        EVENTUALLY(!m_capture.heard().isEmpty() && state() == waiting);
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(file));
+        // The start, at most three refills of four seconds, and what is left.
+        QVERIFY(m_capture.stretches().size() <= 5);
+    }
+
+    void readAheadIsBoundedYetRidesOutAMinute()
+    {
+        play({redirect("/long"), serve(m_longFile), status(503)}, shortTimeouts);
+        EVENTUALLY(time() >= "00:20");
+        QVERIFY(time().contains(" / 1:4"));
+        QVERIFY(m_server->bytesSent() < m_longFile.size() / 3); // the kernel's own buffers hold several megabytes
+
+        m_server->resetConnections();
+        m_capture.forget();
+        EVENTUALLY(time() >= "01:25" || state() != playing);
+        EVENTUALLY(m_capture.heard().size() > 60 * bytesPerSecondHeard);
+    }
+
+    void missingSoundOutputIsToldAndPlayWorksOnceItIsBack()
+    {
+        for (const auto fault : {&SoundCapture::unplug, &SoundCapture::breakOnFirstSample}) {
+            fault();
+            play({serve(m_longFile)});
+            EXPECT_STATE(noSoundOutput);
+            EVENTUALLY(m_server->openConnections() == 0);
+            m_capture.plugIn();
+            expectWholeRecordingOnNextPlay();
+        }
+    }
+
+    void signalsAreLeftAlone()
+    {
+        const auto previous = std::signal(SIGTERM, SIG_DFL);
+        play({serve(m_longFile)});
+        EXPECT_STATE(playing);
+        QVERIFY(std::signal(SIGTERM, previous) == SIG_DFL);
+    }
+
+    void lastOfManyPressesWinsAndLeavesNothingBehind()
+    {
+        play({m_whole});
+        EXPECT_STATE(finished);
+        EVENTUALLY(m_server->openConnections() == 0);
+        const qsizetype files = countOwn("fd");
+        const qsizetype threads = countOwn("task");
+
+        m_script = {serve(m_longFile)};
+        QRandomGenerator random(1);
+        for (int press = 0; press < 400; ++press) {
+            m_component->call(std::array{playIt, pauseIt, stopIt}.at(random.bounded(3U)));
+            QTest::qWait(random.bounded(6));
+        }
+        m_component->invoke(setSource, address().replace("001", "last"));
+        m_component->call(playIt);
+        EVENTUALLY(m_requests.last().target.path() == "/last.mp3" && state() == playing);
+        m_component->call(stopIt);
+        EXPECT_STATE(stopped);
+        EVENTUALLY(m_server->openConnections() == 0 && countOwn("fd") <= files && countOwn("task") <= threads);
+        expectWholeRecordingOnNextPlay();
+    }
+};
+
+WINDOW_TEST_MAIN(StreamingComponentTest)
+#include "streaming_component_test.moc"
