@@ -100,7 +100,7 @@ def launched(desktop, contender, archive):
     watcher = desktop.start("xprop", "-root", "-spy", "_NET_CLIENT_LIST", stdout=subprocess.PIPE)
     windows = watcher.stdout.readline().count(b"0x")
     started = time.monotonic()
-    process = desktop.start(*contender.command, env={"http_proxy": archive.proxy})
+    process = desktop.start(*contender.command, env={"http_proxy": archive.proxy}, stderr=subprocess.DEVNULL)
     while watcher.stdout.readline().count(b"0x") <= windows:
         pass
     seconds = time.monotonic() - started

@@ -32,7 +32,7 @@ void Playback::pause()
     if (!isUnderWay(m_status.state))
         return;
     if (m_speaker)
-        m_speaker->setPlaying(false);
+        m_speaker->pause();
     m_download.setPaused(true);
     report(State::Paused);
 }
@@ -58,7 +58,7 @@ void Playback::advance()
 State Playback::step()
 {
     if (m_speaker && m_cushion == none && m_speaker->queued() == none) {
-        m_speaker->setPlaying(false);
+        m_speaker->pause();
         m_cushion = fullCushion;
     }
 
@@ -80,8 +80,8 @@ State Playback::step()
     if (moreIsComing && m_speaker->queued() < m_cushion)
         return State::Waiting;
     m_cushion = none;
-    m_speaker->setPlaying(true);
-    return State::Playing;
+    m_speaker->play();
+    return m_speaker->hasFailed() ? State::NoSoundOutput : State::Playing;
 }
 
 Playback::Supply Playback::fillSpeaker()

@@ -1,5 +1,7 @@
 #include "request.h"
 
+#include "proxy.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -90,6 +92,7 @@ void Request::send(const QUrl& address)
 
     // A manager keeps connections for reuse, even dead ones; destroying it is the one sure way to be rid of them.
     m_network = std::make_unique<QNetworkAccessManager>();
+    m_network->setProxy(proxyFor(address));
     m_reply = m_network->get(request);
     m_reply->setReadBufferSize(replyBufferSize);
     // Queued, so that the reply is never destroyed from within one of its own signals.

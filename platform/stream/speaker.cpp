@@ -30,37 +30,53 @@ Speaker::Speaker(int rate)
     : m_rate(rate)
     , m_initialised(initialiseAudio())
 {
-    SDL_AudioSpec format{};
-    format.freq = rate;
-    format.format = AUDIO_S16SYS;
-    format.channels = Sound::channels;
-    format.samples = static_cast<Uint16>(samplesIn(deviceBuffer, rate));
-    if (m_initialised)
-        m_device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
 }
 
 Speaker::~Speaker()
 {
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
+    if (m_device)
+        SDL_CloseAudioDevice(*m_device);
     if (m_initialised)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Speaker::hasFailed() const
 {
-    return SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+    return !m_initialised || (m_device && SDL_GetAudioDeviceStatus(*m_device) == SDL_AUDIO_STOPPED);
 }
 
 void Speaker::enqueue(const QByteArray& samples)
 {
-    SDL_QueueAudio(m_device, samples.constData(), static_cast<Uint32>(samples.size()));
+    if (m_device)
+        SDL_QueueAudio(*m_device, samples.constData(), static_cast<Uint32>(samples.size()));
+    else
+        m_opening += samples;
     m_enqueued += durationOf(samples.size() / Sound::bytesPerSample, m_rate);
 }
 
-void Speaker::setPlaying(bool playing) // NOLINT(readability-make-member-function-const): it changes the device
+void Speaker::play()
 {
-    SDL_PauseAudioDevice(m_device, playing ? 0 : 1);
+    if (m_device) {
+        SDL_PauseAudioDevice(*m_device, SDL_FALSE);
+        return;
+    }
+    SDL_AudioSpec format{};
+    format.freq = m_rate;
+    format.format = AUDIO_S16SYS;
+    format.channels = Sound::channels;
+    format.samples = static_cast<Uint16>(samplesIn(deviceBuffer, m_rate));
+
+    // The device asks for samples the moment it is open. If none are there, a buffer of silence goes out first.
+    m_device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    SDL_PauseAudioDevice(*m_device, SDL_FALSE);
+    SDL_QueueAudio(*m_device, m_opening.constData(), static_cast<Uint32>(m_opening.size()));
+    m_opening.clear();
+}
+
+void Speaker::pause()
+{
+    if (m_device)
+        SDL_PauseAudioDevice(*m_device, SDL_TRUE);
 }
 
 bool Speaker::drain()
@@ -75,7 +91,7 @@ bool Speaker::drain()
 
 SoundTime Speaker::queued() const
 {
-    return durationOf(SDL_GetQueuedAudioSize(m_device) / Sound::bytesPerSample, m_rate);
+    return m_device ? durationOf(SDL_GetQueuedAudioSize(*m_device) / Sound::bytesPerSample, m_rate) : m_enqueued;
 }
 
 SoundTime Speaker::heard() const

@@ -2,7 +2,9 @@
 
 #include "sound.h"
 
-// The sound output, open at one sample rate, with a queue that it plays on a thread of its own. It starts out silent.
+#include <optional>
+
+// The sound output at one sample rate, with a queue that it plays on a thread of its own. It starts out silent.
 // The connection to the sound system lasts no longer than the speaker, so a new one finds a restarted sound server.
 class Speaker {
 public:
@@ -16,7 +18,8 @@ public:
     int rate() const { return m_rate; }
 
     void enqueue(const QByteArray& samples);
-    void setPlaying(bool playing);
+    void play();
+    void pause();
     // Declares that nothing more will be enqueued. True once the last sample has left the device.
     bool drain();
 
@@ -26,7 +29,8 @@ public:
 private:
     int m_rate;
     bool m_initialised;
-    std::uint32_t m_device = 0;
+    std::optional<std::uint32_t> m_device; // opened by the first play(); 0 if that failed
+    QByteArray m_opening;                  // the queue until then
     SoundTime m_enqueued{};
     SoundTime m_padding{};
 };
