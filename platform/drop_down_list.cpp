@@ -12,15 +12,20 @@
 DropDownList::DropDownList(const QString& prompt)
 {
     setLayoutDirection(Qt::RightToLeft);
-    setAccessibleName(prompt);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setItemDelegate(new QStyledItemDelegate(this)); // the default one ignores the skin
     view()->setTextElideMode(Qt::ElideNone);
-    view()->setAccessibleName(prompt);
     lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); // Latin names too
     setEditText(prompt);
+
+    // On Linux a screen reader is given the list's text for its name, so the prompt has to reach it another way too.
+    setAccessibleName(prompt);
+    setAccessibleDescription(prompt);
+    lineEdit()->setAccessibleName(prompt);
+    view()->setAccessibleName(prompt);
+
     connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::fitFontToText);
 }
 

@@ -6,6 +6,7 @@ import json
 import re
 import socket
 import statistics
+import struct
 import subprocess
 import sys
 import time
@@ -86,12 +87,18 @@ class Mpv:
 
 
 def write_long_recording(desktop, build, folder):
-    """Repeats the test tone for three hours, without the first frame, which says that it lasts seconds."""
+    """Repeats the test tone for three hours, and corrects the counts of frames and bytes in its header to match."""
     with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(LocalArchive(desktop, build).proxy) as reply:
-        frames = reply.read()[417:]
+        tone = reply.read()
+    header, frames = bytearray(tone[:417]), tone[417:]
+    repeats = 3 * 3600 * BYTES_PER_SECOND // len(frames)
+    counts = header.index(b"Info") + 8
+    frame_count, = struct.unpack_from(">I", header, counts)
+    struct.pack_into(">II", header, counts, frame_count * repeats, len(header) + len(frames) * repeats)
+
     path = folder / RECORDING
     path.parent.mkdir(parents=True)
-    path.write_bytes(frames * (3 * 3600 * BYTES_PER_SECOND // len(frames)))
+    path.write_bytes(header + frames * repeats)
 
 
 @contextlib.contextmanager

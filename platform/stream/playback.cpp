@@ -86,7 +86,9 @@ State Playback::step()
 
 Playback::Supply Playback::fillSpeaker()
 {
-    while (!m_speaker || (m_speaker->queued() < fullCushion && !m_speaker->hasFailed())) {
+    // Decoding more than it takes to start would only delay the start.
+    const SoundTime wanted = m_cushion == none ? fullCushion : m_cushion;
+    while (!m_speaker || (m_speaker->queued() < wanted && !m_speaker->hasFailed())) {
         if (!m_nextSound)
             m_nextSound = nextSound();
         if (!m_nextSound)
