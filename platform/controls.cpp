@@ -34,7 +34,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     painter.setPen(palette().buttonText().color());
-    drawFittedText(painter, rect().adjusted(2, 1, -2, -1), text(), Qt::AlignHCenter);
+    drawFittedText(painter, rect().adjusted(3, 2, -3, -2), text(), Qt::AlignHCenter);
 }
 
 PictureBox::PictureBox(const QPixmap& picture, const QString& tooltip)

@@ -9,7 +9,9 @@ namespace {
 
 // Pause takes about two of these to be heard, and each one costs a wake-up.
 constexpr std::chrono::milliseconds deviceBuffer{25};
-// Closing a device may drop what it has been handed but not yet played. This much silence is there to be dropped.
+// A sound server mixes a new stream into sound that is already on its way out, and drops what a closing stream has not
+// played yet. So each end gets some silence to lose.
+constexpr std::chrono::milliseconds openingSilence{10};
 constexpr std::chrono::milliseconds closingSilence{200};
 
 bool initialiseAudio()
@@ -29,6 +31,7 @@ std::int64_t samplesIn(std::chrono::milliseconds time, int rate)
 Speaker::Speaker(int rate)
     : m_rate(rate)
     , m_initialised(initialiseAudio())
+    , m_opening(samplesIn(openingSilence, rate) * Sound::bytesPerSample, 0)
 {
 }
 
@@ -96,5 +99,5 @@ SoundTime Speaker::queued() const
 
 SoundTime Speaker::heard() const
 {
-    return m_enqueued - std::max(queued(), m_padding);
+    return std::max(m_enqueued - std::max(queued(), m_padding), SoundTime::zero());
 }
