@@ -81,6 +81,9 @@ class Journey(unittest.TestCase):
         player.click("about")
         about = self.desktop.wait_for_window(ABOUT)
         self.assertEqual(about.geometry(), (270 - 3, 239 - 30, 262 + 6, 162 + 33))
+        player.window.activate()
+        player.click("about")
+        wait_for(about.is_active, "the About window to come to the front")
         about.click((60, 110), times=2)
         self.expect_visits("QURAN_LIBRARY_SITE_HOST", "QURAN_MAIN_SITE_HOST", proxy=self.archive.proxy)
 
@@ -101,7 +104,7 @@ class Journey(unittest.TestCase):
                 self.assertIsNotNone(self.desktop.run("setxkbmap", layouts))
                 player = self.start()
                 self.desktop.xdotool("key", f"ctrl+{key_h}")
-                wait_for(self.desktop.wait_for_window(ABOUT).is_active, "the About window to come to the front")
+                wait_for(self.desktop.wait_for_window(ABOUT).is_active, "the About window to become active")
                 player.window.activate()
                 self.desktop.xdotool("key", f"ctrl+{key_e}")
                 self.expect_end(player)

@@ -87,7 +87,7 @@ std::optional<SoundTime> Decoder::duration(std::optional<qint64> fileLength) con
     const std::chrono::duration<double> rest(double(*fileLength - m_position - m_tagBytesLeft) / bytesPerSecond);
     if (rest > longestEstimate)
         return std::nullopt;
-    return m_decoded + std::chrono::round<SoundTime>(std::max(rest, rest.zero()));
+    return m_decoded + std::chrono::round<SoundTime>(std::max(rest, decltype(rest)::zero()));
 }
 
 // False while the end of a tag is still to come.

@@ -41,6 +41,7 @@ Speaker::~Speaker()
         SDL_CloseAudioDevice(*m_device);
     if (m_initialised)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup(); // SDL does this by itself only on threads that it has started
 }
 
 bool Speaker::hasFailed() const

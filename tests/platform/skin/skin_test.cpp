@@ -90,11 +90,11 @@ private slots:
     void wrongCallsFail()
     {
         PlainForm form;
-        const Handle gone = windowHandle(*std::make_unique<QWidget>());
+        const auto handleOfAGoneWindow = [] { return windowHandle(*std::make_unique<QWidget>()); };
         QVERIFY_THROWS_EXCEPTION(Failure, form.skin.invoke(0x60020007, windowHandle(form)));
         QVERIFY_THROWS_EXCEPTION(Failure, form.skin.invoke(0x60020006, QString("1")));
         QVERIFY_THROWS_EXCEPTION(Failure, form.skin.call(0x60020006));
-        QVERIFY_THROWS_EXCEPTION(Failure, form.skin.invoke(0x60020006, gone));
+        QVERIFY_THROWS_EXCEPTION(Failure, form.skin.invoke(0x60020006, handleOfAGoneWindow()));
         QVERIFY(!form.findChild<WindowFrame*>());
     }
 };

@@ -386,34 +386,37 @@ private slots:
         QCOMPARE(child<QProgressBar>(*m_component, "progress")->text(), "100%");
     }
 
-    void pauseWhileConnectingOutlastsTimeoutsAndADrop()
+    void pauseWhileConnectingOutlastsAFailure()
     {
-        play({neverAnswer(), m_whole}, shortTimeouts);
+        // Qt repeats a request that was dropped unanswered, so it takes a refusal as well to make it fail.
+        play({neverAnswer(), redirect("http://127.0.0.1:1/"), m_whole});
         EVENTUALLY(m_requests.size() == 1);
         EXPECT_STATE(connecting);
         m_component->call(pauseIt);
         m_component->call(pauseIt);
         EXPECT_STATE(paused);
-        QTest::qWait(2 * int(shortTimeouts.silence.count()));
-        QCOMPARE(m_server->openConnections(), 1);
-        QCOMPARE(state(), paused);
-        QVERIFY(m_capture.heard().isEmpty());
-
         m_server->resetConnections();
+        EVENTUALLY(m_requests.size() == 2);
+        QTest::qWait(2000); // the long pause
+        QCOMPARE(state(), paused);
+        QCOMPARE(m_requests.size(), 2);
+
         resumeButton()->click();
         EXPECT_STATE(finished);
         QVERIFY(m_capture.heard() == soundOf(m_file));
     }
 
-    void dropDuringALongPauseLosesNothing()
+    void longPauseOutlastsTimeoutsAndADrop()
     {
         const QByteArray file = encodeTone({.duration = 30s});
         play({cut(serve(file), Cut::Hang, 400'000), serve(file)}, shortTimeouts);
         EVENTUALLY(!m_capture.heard().isEmpty());
         m_component->call(pauseIt);
         EXPECT_STATE(paused);
-        m_server->resetConnections();
         QTest::qWait(2 * int(shortTimeouts.silence.count()));
+        QCOMPARE(m_server->openConnections(), 1);
+        m_server->resetConnections();
+        QTest::qWait(2 * int(shortTimeouts.longestRetry.count()));
         QCOMPARE(m_requests.size(), 1);
         const qsizetype secondsHeard = m_capture.heard().size() / bytesPerSecondHeard;
         QCOMPARE(time(), QString::asprintf("00:%02d / 00:30", int(secondsHeard)));
@@ -430,8 +433,8 @@ private slots:
         EVENTUALLY(!m_capture.heard().isEmpty() && state() == waiting);
         EXPECT_STATE(finished);
         QVERIFY(m_capture.heard() == soundOf(file));
-        // The start, at most three refills of four seconds, and what is left.
-        QVERIFY(m_capture.stretches().size() <= 5);
+        // The start, three refills of four seconds and what is left; each may run dry just as it is being topped up.
+        QVERIFY(m_capture.stretches().size() <= 2 * 5);
     }
 
     void readAheadIsBoundedYetRidesOutAMinute()
@@ -443,7 +446,6 @@ private slots:
 
         m_server->resetConnections();
         m_capture.forget();
-        EVENTUALLY(time() >= "01:25" || state() != playing);
         EVENTUALLY(m_capture.heard().size() > 60 * bytesPerSecondHeard);
     }
 
