@@ -6,6 +6,8 @@ int main(int, char**)
 {
     Application application;
     runHandler(nullptr, [] { (new Form1)->start(); }); // a form deletes itself when it is closed
-    // Tearing the toolkit down would wait for any host name that is still being looked up.
+
+    // Taking things down in order could wait on a name lookup or a sound server that hangs, with no window to show it.
+    QObject::connect(&application, &Application::lastWindowClosed, [] { endProgram(); });
     endProgram(Application::exec());
 }

@@ -10,7 +10,7 @@ from desktop import Desktop, Ear, wait_for
 from player_driver import LocalArchive, Player
 
 ROOT = Path(__file__).resolve().parent.parent
-BUILD = Path(os.environ["QURAN_BUILD"])
+BUILD = Path(os.environ["QURAN_BUILD"]).resolve()
 SETTINGS = dict(re.findall(r"^(QURAN_\w+):\w+=(.*)$", (BUILD / "CMakeCache.txt").read_text(), re.MULTILINE))
 ABOUT = "نبذة عن البرنامج"
 FAREWELL = "مكتبة Velmarin للمعلومات الدينية"
