@@ -11,13 +11,13 @@ import time
 from pathlib import Path
 
 
-def wait_for(condition, what, timeout=30, interval=0.02):
+def wait_for(condition, what, timeout=30):
     """Returns the condition's first true result."""
     deadline = time.monotonic() + timeout
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited {timeout} s for {what}")
-        time.sleep(interval)
+        time.sleep(0.02)
     return result
 
 
@@ -88,7 +88,7 @@ class Desktop(contextlib.ExitStack):
         ready = self.home / "window-manager-ready"
         self._start_quietly("openbox", "--startup", f"touch {ready}")
         wait_for(ready.exists, "the window manager")
-        self.tray_process = self._start_quietly("trayer", "--edge", "bottom", "--align", "right", "--width", 10)
+        self._start_quietly("trayer", "--edge", "bottom", "--align", "right", "--width", 10)
         self.tray = self.wait_for_window("panel")
 
     def _start_quietly(self, *command, stdout=subprocess.DEVNULL):
@@ -143,7 +143,6 @@ class Ear:
 
     def __init__(self, desktop):
         self.blocks = []  # (when it arrived, whether it held sound)
-        self.samples = array.array("h")
         recorder = desktop.start("parec", "--device=speakers.monitor", "--format=s16le", "--channels=1",
                                  f"--rate={self.RATE}", "--latency-msec=5", stdout=subprocess.PIPE)
         threading.Thread(target=self._listen, args=[recorder.stdout], daemon=True).start()
@@ -174,5 +173,4 @@ class Ear:
     def _listen(self, stream):
         while len(data := stream.read(2 * self.BLOCK)) == 2 * self.BLOCK:
             block = array.array("h", data)
-            self.samples += block
             self.blocks.append((time.monotonic(), max(block) - min(block) > 200))

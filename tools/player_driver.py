@@ -10,7 +10,7 @@ def in_client_area(x, y):
     return lambda width, height: (3 + x, height - 3 - 283 + y)
 
 
-# The middle of each control, given the window's size: the menu bar's height depends on the font.
+# The middle of each control that is clicked, given the window's size: the menu bar's height depends on the font.
 CONTROLS = {
     "suras": in_client_area(90, 98),
     "reciters": in_client_area(90, 122),
@@ -21,9 +21,7 @@ CONTROLS = {
     "exit": in_client_area(36, 260),
     "seminary": in_client_area(84, 260),
     "library": in_client_area(132, 260),
-    "main site": in_client_area(180, 260),
     "about": in_client_area(228, 260),
-    "minimise": lambda width, height: (width - 42, 15),
     "close": lambda width, height: (width - 16, 15),
 }
 

@@ -111,7 +111,7 @@ bool Decoder::acceptFrame()
 {
     const mpg123_frameinfo frame = frameInfo(m_mpg123.get());
     const qint64 gap = m_restartPosition + mpg123_framepos(m_mpg123.get()) - m_position;
-    if (m_framesInRow > 0 && (gap != 0 || frame.rate != m_sound.rate || frame.layer == 1)) {
+    if (m_framesInRow > 0 && (gap != 0 || frame.rate != m_sound.rate)) {
         restartAfter(0);
         return false;
     }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int mostRedirects = 5;
 
-// When a connection breaks, Qt drops what did not fit in here. So it is roomy, although it is emptied promptly.
+// Roomy, although it is emptied promptly, so that a burst just before a connection breaks is all there to be read.
 constexpr qint64 replyBufferSize = 1 << 20;
 
 bool isWebAddress(const QUrl& address)
@@ -80,7 +80,7 @@ bool Request::hasFailed() const
 void Request::send(const QUrl& address)
 {
     QNetworkRequest request(address);
-    // Qt honours the reply's buffer size neither after a redirect that it follows itself nor over HTTP/2.
+    // Each hop is a plain HTTP/1.1 request of our own, with its own proxy and its own bounded buffer.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setRawHeader("Accept-Encoding", "identity"); // ranges must count the file's own bytes
