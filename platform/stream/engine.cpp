@@ -21,10 +21,11 @@ Engine::Engine(const Timeouts& timeouts)
 
 Engine::~Engine()
 {
-    post([this] {
-        m_playback.reset();
-        m_thread.quit();
-    });
+    // The thread must not quit from within a posted command: posting touches the thread's event dispatcher after the
+    // command is queued, and by then a thread that has quit may have destroyed it.
+    const auto endPlayback = [this] { m_playback.reset(); };
+    QMetaObject::invokeMethod(&m_context, endPlayback, Qt::BlockingQueuedConnection);
+    m_thread.quit();
     m_thread.wait();
 }
 
