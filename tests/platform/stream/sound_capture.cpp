@@ -1,5 +1,7 @@
 #include "sound_capture.h"
 
+#include <SDL_log.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@ SoundCapture::SoundCapture()
     if (!m_pipe.open(open(path, O_RDWR | O_NONBLOCK), QIODevice::ReadOnly, QFile::AutoCloseHandle))
         qFatal("cannot make a pipe for the sound");
 
+    SDL_LogSetOutputFunction(nullptr, nullptr); // the disk driver announces itself whenever a device is opened
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIODELAY", "2"); // milliseconds for each device buffer
     plugIn();

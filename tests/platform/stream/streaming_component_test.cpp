@@ -126,8 +126,12 @@ qsizetype countOwn(const char* what)
 } // namespace
 
 // Generous, because it only ever runs out when a test is failing.
-#define EVENTUALLY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, 60'000)
-#define EXPECT_STATE(expected) QTRY_COMPARE_WITH_TIMEOUT(state(), expected, 60'000)
+#define EVENTUALLY(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!QTest::qWaitFor([&] { return condition; }, 60'000))                                                       \
+            QFAIL(qUtf8Printable("never came true: " #condition "; " + situation()));                                  \
+    } while (false)
+#define EXPECT_STATE(expected) EVENTUALLY(state() == (expected))
 
 class StreamingComponentTest : public QObject {
     Q_OBJECT
@@ -147,6 +151,14 @@ class StreamingComponentTest : public QObject {
     QString state() const { return child<QLabel>(*m_component, "stateLine")->text(); }
     QString time() const { return child<QLabel>(*m_component, "time")->text(); }
     QPushButton* resumeButton() const { return child<QPushButton>(*m_component, "resume"); }
+
+    QString situation() const
+    {
+        return QString("the panel shows %1 at %2, after %3 requests, with %4 connections open")
+            .arg(state(), time())
+            .arg(m_requests.size())
+            .arg(m_server->openConnections());
+    }
 
     void play(const Script& script, const Timeouts& timeouts = usualTimeouts)
     {
@@ -312,7 +324,8 @@ private slots:
     {
         QFETCH(Step, step);
         QFETCH(QString, failure);
-        play({step}, shortTimeouts);
+        // Where the server does answer, a short time-out would only mistake a busy machine for a silent server.
+        play({step}, QByteArray(QTest::currentDataTag()) == "no answer" ? shortTimeouts : usualTimeouts);
         EXPECT_STATE(failure);
         EVENTUALLY(m_server->openConnections() == 0);
         QTEST(int(m_requests.size()), "requests");
