@@ -48,6 +48,7 @@ Form1Design::Form1Design()
     RealAudio1   = add<StreamingComponent>(Frame2, "RealAudio1", { 120,  240, 3495,  975},  7);
     // clang-format on
     applyTabOrder();
+    RealAudio1->setFocusHeir(Command2); // so that Space resumes and pauses in turn
 
     Command8->setToolTip("Velmarin يقول: رافقتك السلامة");
     Command7->setToolTip("طلب العلم فريضة");

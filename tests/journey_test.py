@@ -7,7 +7,7 @@ import unittest
 from pathlib import Path
 
 from desktop import Desktop, Ear, wait_for
-from player_driver import LocalArchive, Player
+from player_driver import TITLE, LocalArchive, Player
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = Path(os.environ["QURAN_BUILD"]).resolve()
@@ -122,11 +122,23 @@ class Journey(unittest.TestCase):
         self.desktop.xdotool("key", "alt+F4")
         self.expect_end(player)
 
+    def test_pause_rests_and_keeps_the_place_while_the_sound_server_restarts(self):
+        player = self.start_playing()
+        self.assertIn(f'"{TITLE}"', self.desktop.sound_streams())
+        self.ear.wait_for_sound(1)
+        player.click("pause")
+        wait_for(lambda: self.desktop.sound_streams() == "", "the stream to be closed")
+
+        self.desktop.restart_sound_server()
+        later = Ear(self.desktop)
+        player.click("resume")
+        later.wait_for_sound()
+        wait_for(lambda: self.desktop.sound_streams() == "", "the end of the tone")
+        self.assertAlmostEqual(self.ear.seconds_of_sound() + later.seconds_of_sound(), TONE_SECONDS, delta=0.2)
+
     def test_plays_again_after_the_sound_server_restarts(self):
         player = self.start_playing()
-        self.desktop.sound_server.terminate()
-        self.desktop.sound_server.wait()
-        self.desktop.start_sound_server()
+        self.desktop.restart_sound_server()
         ear = Ear(self.desktop)
         player.click("play")
         ear.wait_for_sound(0.5)

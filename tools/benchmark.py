@@ -26,6 +26,7 @@ MEMORY = "Resident memory while playing a 3-hour recording"
 CPU = "CPU while playing"
 PAUSE = "Pause to silence"
 STOP = "Stop to silence"
+PAUSED_WAKE_UPS = "Wake-ups when paused for 5 seconds"
 WAKE_UPS = "Wake-ups when stopped, focus on a button"
 
 # The unit, and the limit: as a ratio to mpv, or else in that unit.
@@ -37,6 +38,7 @@ FIGURES = {
     CPU: ("%", 0.6, None),
     PAUSE: ("ms", None, 70),
     STOP: ("ms", None, 70),
+    PAUSED_WAKE_UPS: ("a second", None, 5),
     WAKE_UPS: ("a second", None, 5),
 }
 
@@ -138,6 +140,10 @@ def status_field(task, name):
     return int(re.search(rf"^{name}:\s+(\d+)", (task / "status").read_text(), re.MULTILINE)[1])
 
 
+def wake_ups(task):
+    return status_field(task, "voluntary_ctxt_switches")
+
+
 def measure(desktop, ear, contender, fast_archive, slow_archive, seconds):
     def milliseconds_to(outcome, control):
         pressed = contender.press(control)
@@ -151,11 +157,13 @@ def measure(desktop, ear, contender, fast_archive, slow_archive, seconds):
         figures[CPU] = 100 * rate_of(cpu_seconds, process, seconds)
         figures[MEMORY] = status_field(Path(f"/proc/{process.pid}"), "VmRSS") / 1024
         figures[PAUSE] = milliseconds_to(ear.wait_for_silence, "pause")
+        time.sleep(4.5)  # with the half second that silence takes to be sure of
+        figures[PAUSED_WAKE_UPS] = rate_of(wake_ups, process, 3)
         contender.press("resume")
         ear.wait_for_sound(0.5)
         figures[STOP] = milliseconds_to(ear.wait_for_silence, "stop")
         time.sleep(1)
-        figures[WAKE_UPS] = rate_of(lambda task: status_field(task, "voluntary_ctxt_switches"), process, 3)
+        figures[WAKE_UPS] = rate_of(wake_ups, process, 3)
     with launched(desktop, contender, slow_archive):
         figures[SLOW_FIRST_SOUND] = milliseconds_to(ear.wait_for_sound, "play")
     ear.wait_for_silence()

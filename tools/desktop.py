@@ -38,7 +38,7 @@ class Desktop(contextlib.ExitStack):
         }
         try:
             self._start_display()
-            self.start_sound_server()
+            self._start_sound_server()
         except BaseException:
             self.close()
             raise
@@ -74,7 +74,15 @@ class Desktop(contextlib.ExitStack):
         """The class names of the windows that are docked in the tray."""
         return re.findall(r'\("([^"]+)"', self.run("xwininfo", "-tree", "-id", self.tray.id))
 
-    def start_sound_server(self):
+    def sound_streams(self):
+        """What a volume mixer gets to know about all that is playing."""
+        return self.run("pactl", "list", "sink-inputs")
+
+    def restart_sound_server(self):
+        self._end(self.sound_server)
+        self._start_sound_server()
+
+    def _start_sound_server(self):
         self.sound_server = self._start_quietly(
             "pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
             "-L", "module-null-sink sink_name=speakers rate=44100",

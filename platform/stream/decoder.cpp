@@ -14,14 +14,26 @@ constexpr int framesToTrust = 3;
 // Holds several of the longest frames, which is all that finding one takes.
 constexpr qint64 searchWindow = 16 << 10;
 constexpr qint64 mostLeadingJunk = 1 << 20;
-// Anything longer comes from a false Content-Length, and might overflow.
-constexpr std::chrono::hours longestEstimate{1000};
+// Anything longer comes from a false header or Content-Length, and might overflow.
+constexpr std::chrono::hours longestRecording{1000};
 
 mpg123_frameinfo frameInfo(mpg123_handle* handle)
 {
     mpg123_frameinfo info{};
     mpg123_info(handle, &info);
     return info;
+}
+
+// No recording is in layer I or in free format, but other files are full of what looks just like them. Free format,
+// which has no bit rate in its header, even lets a frame end wherever the next false header happens to be.
+bool isLookalike(const mpg123_frameinfo& frame)
+{
+    return frame.layer == 1 || frame.bitrate == 0;
+}
+
+std::chrono::duration<double> timeToPlay(qint64 bytes, double kilobitRate)
+{
+    return std::chrono::duration<double>(double(bytes) * 8 / (1000 * kilobitRate));
 }
 
 } // namespace
@@ -78,14 +90,17 @@ std::optional<SoundTime> Decoder::duration(std::optional<qint64> fileLength) con
 {
     if (!hasFoundSound())
         return std::nullopt;
-    if (const auto announced = announcedDuration())
-        return announced;
-    if (!fileLength || m_kilobitRateSum == 0)
+    if (const auto announced = announcedDuration()) {
+        const int lowestKilobitRate = m_trustedRate >= 32000 ? 32 : 8; // of MPEG 1, and of its successors
+        const bool fits = *announced <= (fileLength ? timeToPlay(*fileLength, lowestKilobitRate) : longestRecording);
+        return fits ? announced : std::nullopt;
+    }
+    if (!fileLength)
         return std::nullopt;
 
-    const double bytesPerSecond = 1000.0 / 8 * double(m_kilobitRateSum) / double(m_frameCount);
-    const std::chrono::duration<double> rest(double(*fileLength - m_position - m_tagBytesLeft) / bytesPerSecond);
-    if (rest > longestEstimate)
+    const auto rest =
+        timeToPlay(*fileLength - m_position - m_tagBytesLeft, double(m_kilobitRateSum) / double(m_frameCount));
+    if (rest > longestRecording)
         return std::nullopt;
     return m_decoded + std::chrono::round<SoundTime>(std::max(rest, decltype(rest)::zero()));
 }
@@ -115,7 +130,7 @@ bool Decoder::acceptFrame()
         restartAfter(0);
         return false;
     }
-    if (frame.layer == 1) { // no recording uses it, but runs of 0xFF in other files look just like it
+    if (isLookalike(frame)) {
         restartAfter(gap + 1);
         return false;
     }

@@ -25,7 +25,7 @@ public:
     SoundTime decoded() const { return m_decoded; }
     // What the recording's own header says, unless the recording has already outlasted it.
     std::optional<SoundTime> announcedDuration() const;
-    // The announced duration, or else an estimate from the file's length and the bit rate so far.
+    // The announced duration, unless the file cannot hold it. Without one, an estimate from the bit rate so far.
     std::optional<SoundTime> duration(std::optional<qint64> fileLength) const;
 
 private:

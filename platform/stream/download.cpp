@@ -7,15 +7,6 @@ namespace {
 constexpr qint64 readAhead = 1 << 20; // 65 seconds at 128 kbit/s
 constexpr qint64 portion = 16 << 10;
 
-bool describeDifferentFiles(const Answer& one, const Answer& other)
-{
-    if (one.fileLength && other.fileLength && one.fileLength != other.fileLength)
-        return true;
-    if (!one.entityTag.isEmpty() && !other.entityTag.isEmpty())
-        return one.entityTag != other.entityTag;
-    return !one.lastModified.isEmpty() && !other.lastModified.isEmpty() && one.lastModified != other.lastModified;
-}
-
 } // namespace
 
 Download::Download(QUrl address, const Timeouts& timeouts)
@@ -60,8 +51,9 @@ void Download::sendRequest()
 {
     m_answerJudged = false;
     ++m_fruitlessRequests;
-    m_bytesToSkip = 0;
-    m_request = std::make_unique<Request>(m_address, m_received, m_file);
+    m_firstByteAsked = m_received - m_overlap.length();
+    m_bytesToRepeat = 0;
+    m_request = std::make_unique<Request>(m_address, m_firstByteAsked);
     // Queued, because poll() may destroy the request.
     connect(m_request.get(), &Request::changed, this, &Download::poll, Qt::QueuedConnection);
     watchForSilence();
@@ -81,9 +73,9 @@ void Download::poll()
     }
     if (m_request && m_answerJudged)
         catchUp();
-    if (m_request && m_answerJudged && m_bytesToSkip == 0)
+    if (m_request && m_answerJudged && m_bytesToRepeat == 0)
         receive();
-    if (m_request && (m_request->hasEnded() || (m_answerJudged && m_received == length())))
+    if (m_request && (m_request->hasEnded() || m_received == m_length))
         conclude();
     watchForSilence();
     emit changed();
@@ -91,68 +83,60 @@ void Download::poll()
 
 void Download::judgeFirstAnswer(const Answer& answer)
 {
-    if (answer.status == 404 || answer.status == 410) {
+    if (answer.status == 404 || answer.status == 410)
         close(Phase::Missing);
-    } else if (answer.status / 100 != 2 || answer.firstByte != 0) {
+    else if (answer.status / 100 != 2 || answer.firstByte != 0)
         close(Phase::Unreachable);
-    } else {
-        m_file = answer;
+    else
         m_phase = Phase::Receiving;
-    }
 }
 
 void Download::judgeLaterAnswer(const Answer& answer)
 {
-    if (answer.status == 416) {
-        // Nothing lies beyond what was received: either that was all, or the file has shrunk.
-        const bool wasAll = !length() && answer.fileLength.value_or(m_received) == m_received;
-        close(wasAll ? Phase::Complete : Phase::Broken);
-    } else if (answer.status != 200 && answer.status != 206) {
+    const bool hasShrunk = answer.status == 416 || answer.fileLength.value_or(m_received) < m_received;
+    const bool hasOtherLength = m_length && answer.fileLength && m_length != answer.fileLength;
+    const bool holdsOverlap = answer.firstByte && answer.firstByte <= m_firstByteAsked;
+    if (answer.status != 200 && answer.status != 206 && answer.status != 416)
         interrupt();
-    } else if (describeDifferentFiles(m_file, answer) || answer.fileLength.value_or(m_received) < m_received ||
-               answer.firstByte != (answer.status == 206 ? m_received : 0)) {
+    else if (hasShrunk || hasOtherLength || !holdsOverlap)
         close(Phase::Broken);
-    } else {
-        if (!length())
-            m_file.fileLength = answer.fileLength;
-        m_bytesToSkip = m_received - *answer.firstByte;
-        m_skippedDigest.reset();
-    }
+    else
+        m_bytesToRepeat = m_received - *answer.firstByte;
 }
 
-// Passes over what was received before, checking that it is the same: the headers may not tell two files apart.
 void Download::catchUp()
 {
-    const QByteArray repeated = m_request->read(m_bytesToSkip);
+    const QByteArray repeated = m_request->read(m_bytesToRepeat);
     if (repeated.isEmpty())
         return;
     m_silenceTimer.stop();
-    m_skippedDigest.addData(repeated);
-    m_bytesToSkip -= repeated.size();
-    if (m_bytesToSkip == 0 && m_skippedDigest.result() != m_receivedDigest.result())
+    m_bytesToRepeat -= repeated.size();
+    if (!m_overlap.agreesWith(repeated, m_bytesToRepeat))
         close(Phase::Broken);
 }
 
 void Download::receive()
 {
+    if (!m_length) // only now is the answer known to be about this file
+        m_length = m_request->answer()->fileLength;
     const qint64 room = readAhead - m_waiting.size();
-    const QByteArray bytes = m_request->read(length() ? std::min(room, *length() - m_received) : room);
+    const QByteArray bytes = m_request->read(m_length ? std::min(room, *m_length - m_received) : room);
     if (bytes.isEmpty())
         return;
     m_silenceTimer.stop();
     m_waiting += bytes;
     m_received += bytes.size();
-    m_receivedDigest.addData(bytes);
+    m_overlap.append(bytes);
     m_phase = Phase::Receiving;
     m_fruitlessRequests = 0;
 }
 
 void Download::conclude()
 {
-    const bool endedInOrder = m_answerJudged && m_bytesToSkip == 0 && !m_request->hasFailed();
-    if (length() ? m_received == length() : endedInOrder && m_request->answer()->chunked)
+    const bool endedInOrder = m_answerJudged && m_bytesToRepeat == 0 && !m_request->hasFailed();
+    if (m_received == m_length)
         close(Phase::Complete);
-    else if (length() || !endedInOrder)
+    else if (m_length || !endedInOrder)
         interrupt();
     else
         close(Phase::EndInDoubt);
@@ -160,6 +144,8 @@ void Download::conclude()
 
 void Download::interrupt()
 {
+    if (m_phase == Phase::Reconnecting && m_answerJudged && m_request->answer()->status / 100 == 2)
+        m_overlap.shorten();
     if (m_phase != Phase::Connecting)
         reconnect();
     else if (m_paused)
@@ -178,7 +164,7 @@ void Download::timeOut()
 // Whatever counts as a sign of life stops the timer, and this starts it afresh.
 void Download::watchForSilence()
 {
-    const bool expectsBytes = !m_answerJudged || m_bytesToSkip > 0 || m_waiting.size() < readAhead;
+    const bool expectsBytes = !m_answerJudged || m_bytesToRepeat > 0 || m_waiting.size() < readAhead;
     if (!m_request || m_paused || !expectsBytes)
         m_silenceTimer.stop();
     else if (!m_silenceTimer.isActive())

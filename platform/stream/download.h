@@ -1,9 +1,9 @@
 #pragma once
 
+#include "overlap.h"
 #include "request.h"
 #include "timeouts.h"
 
-#include <QCryptographicHash>
 #include <QTimer>
 
 // The bytes of one file, in order and each once, over as many connections as that takes.
@@ -15,8 +15,8 @@ public:
         Connecting, // the first request has no answer yet
         Receiving,
         Reconnecting,
-        // The server gave no length and has closed the connection, which looks the same whether or not it was done.
-        // Stays so until the owner calls acceptEnd() or reconnect().
+        // The server gave no length and has ended its answer, which looks the same whether or not it was done: a proxy
+        // even adds the last chunk for a server that has died. Stays so until acceptEnd() or reconnect().
         EndInDoubt,
         Complete,
         Broken, // given up, or offered something other than the rest of the same file
@@ -30,11 +30,11 @@ public:
     QByteArray take();
 
     Phase phase() const { return m_phase; }
-    std::optional<qint64> length() const { return m_file.fileLength; }
+    std::optional<qint64> length() const { return m_length; }
     // The last request to end timed out or brought nothing new.
     bool isFailing() const { return m_fruitlessRequests > (m_request ? 1 : 0); }
-    // The server is sending the file from its start again, and has not reached the missing byte yet.
-    bool isCatchingUp() const { return m_request && m_bytesToSkip > 0; }
+    // The server is repeating the overlap, or the file from its start, and has not reached the missing byte yet.
+    bool isCatchingUp() const { return m_request && m_bytesToRepeat > 0; }
 
     // While paused it reads on, but nothing times out and no request is made.
     void setPaused(bool paused);
@@ -66,13 +66,13 @@ private:
     QTimer m_silenceTimer;
     QTimer m_retryTimer;
 
-    Answer m_file; // as the first answer described it
+    std::optional<qint64> m_length;
     qint64 m_received = 0;
-    QCryptographicHash m_receivedDigest{QCryptographicHash::Sha1};
+    Overlap m_overlap;
     QByteArray m_waiting;
 
     std::unique_ptr<Request> m_request;
     bool m_answerJudged = false;
-    qint64 m_bytesToSkip = 0;
-    QCryptographicHash m_skippedDigest{QCryptographicHash::Sha1};
+    qint64 m_firstByteAsked = 0;
+    qint64 m_bytesToRepeat = 0;
 };

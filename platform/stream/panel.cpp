@@ -78,5 +78,8 @@ void Panel::showStatus(const Status& status)
     const int total = status.total ? static_cast<int>(status.total->count()) : 0;
     m_progress->setMaximum(std::max(total, 1));
     m_progress->setValue(std::min(static_cast<int>(status.elapsed.count()), total));
+
+    if (m_focusHeir && !isResumable(status.state) && window()->focusWidget() == m_resume)
+        m_focusHeir->setFocus();
     m_resume->setEnabled(isResumable(status.state));
 }

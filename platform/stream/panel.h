@@ -12,6 +12,8 @@ public:
     Panel();
 
     void showStatus(const Status& status);
+    // The control that gets the focus when the resume button has it and is disabled.
+    void setFocusHeir(QWidget* heir) { m_focusHeir = heir; }
 
 signals:
     void resumeRequested();
@@ -21,4 +23,5 @@ private:
     FittedLabel* m_time;
     QProgressBar* m_progress;
     CommandButton* m_resume;
+    QWidget* m_focusHeir = nullptr;
 };

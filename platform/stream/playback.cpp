@@ -29,12 +29,8 @@ Playback::Playback(const QUrl& address, const Timeouts& timeouts)
 
 void Playback::pause()
 {
-    if (!isUnderWay(m_status.state))
-        return;
-    if (m_speaker)
-        m_speaker->pause();
-    m_download.setPaused(true);
-    report(State::Paused);
+    if (isUnderWay(m_status.state))
+        enter(State::Paused);
 }
 
 void Playback::resume()
@@ -46,13 +42,13 @@ void Playback::resume()
     m_download.setPaused(false);
     m_patience.reset();
     m_ticker.start(tick);
-    report(step());
+    enter(step());
 }
 
 void Playback::advance()
 {
     if (isUnderWay(m_status.state))
-        report(step());
+        enter(step());
 }
 
 State Playback::step()
@@ -63,32 +59,28 @@ State Playback::step()
     }
 
     const Supply supply = fillSpeaker();
-    if (m_speaker && m_speaker->hasFailed())
-        return State::NoSoundOutput;
     if (m_decoder.isHopeless())
         return State::NotARecording;
     if (m_download.phase() == Phase::EndInDoubt)
         settleDoubtfulEnd(supply);
 
-    const Phase phase = m_download.phase();
-    const bool allQueued = supply == Supply::Exhausted && (phase == Phase::Complete || phase == Phase::Broken);
-    if (!m_speaker || (allQueued ? m_speaker->drain() : m_speaker->queued() == none))
+    if (!m_speaker || (supply == Supply::Exhausted && m_speaker->isDrained()))
         return stateWhileSilent();
 
     m_patience.reset();
-    const bool moreIsComing = supply == Supply::Exhausted && !allQueued && !m_download.isFailing();
-    if (moreIsComing && m_speaker->queued() < m_cushion)
+    const Phase phase = m_download.phase();
+    const bool moreIsComing = phase != Phase::Complete && phase != Phase::Broken && !m_download.isFailing();
+    if (supply == Supply::Exhausted && moreIsComing && m_speaker->queued() < m_cushion)
         return State::Waiting;
     m_cushion = none;
-    m_speaker->play();
-    return m_speaker->hasFailed() ? State::NoSoundOutput : State::Playing;
+    return m_speaker->play() ? State::Playing : State::NoSoundOutput;
 }
 
 Playback::Supply Playback::fillSpeaker()
 {
     // Decoding more than it takes to start would only delay the start.
     const SoundTime wanted = m_cushion == none ? fullCushion : m_cushion;
-    while (!m_speaker || (m_speaker->queued() < wanted && !m_speaker->hasFailed())) {
+    while (!m_speaker || m_speaker->queued() < wanted) {
         if (!m_nextSound)
             m_nextSound = nextSound();
         if (!m_nextSound)
@@ -96,9 +88,10 @@ Playback::Supply Playback::fillSpeaker()
 
         // Recordings are sometimes joined from pieces with different sample rates.
         if (m_speaker && m_speaker->rate() != m_nextSound->rate) {
-            if (!m_speaker->drain())
+            if (!m_speaker->isDrained())
                 break;
-            closeSpeaker();
+            m_playedAtOtherRates += m_speaker->played();
+            m_speaker.reset();
         }
         if (!m_speaker)
             m_speaker.emplace(m_nextSound->rate);
@@ -161,30 +154,24 @@ State Playback::stateWhileSilent()
     return State::ServerUnreachable;
 }
 
-void Playback::closeSpeaker()
-{
-    if (m_speaker)
-        m_heardBeforeSpeaker += m_speaker->heard();
-    m_speaker.reset();
-}
-
-void Playback::report(State state)
+// Brings the speaker, the download and the ticker into line with the state, and tells of any change.
+void Playback::enter(State state)
 {
     using std::chrono::floor;
     using std::chrono::seconds;
 
-    Status status{state, floor<seconds>(m_heardBeforeSpeaker + (m_speaker ? m_speaker->heard() : none))};
-    if (state == State::NoSoundOutput)
-        status.elapsed = m_status.elapsed; // a lost device goes on emptying its queue
+    if (m_speaker && state != State::Playing)
+        m_speaker->pause();
+    if (!isUnderWay(state)) {
+        m_download.setPaused(true);
+        m_ticker.stop();
+    }
+
+    Status status{state, floor<seconds>(m_playedAtOtherRates + (m_speaker ? m_speaker->played() : none))};
     if (state == State::Finished)
         status.total = status.elapsed;
     else if (const auto duration = m_decoder.duration(m_download.length()))
         status.total = floor<seconds>(*duration);
-
-    if (!isUnderWay(state))
-        m_ticker.stop();
-    if (state == State::ConnectionLost)
-        closeSpeaker();
     if (std::exchange(m_status, status) != status)
         emit statusChanged(status);
 }

@@ -16,7 +16,7 @@ public:
     const Status& status() const { return m_status; }
 
     void pause();
-    // Goes on from the same place, after a pause or a lost connection.
+    // Goes on from the same place, after a pause or the loss of the connection or of the sound output.
     void resume();
 
 signals:
@@ -32,8 +32,7 @@ private:
     std::optional<Sound> nextSound();
     void settleDoubtfulEnd(Supply supply);
     State stateWhileSilent();
-    void closeSpeaker();
-    void report(State state);
+    void enter(State state);
 
     Timeouts m_timeouts;
     Download m_download;
@@ -43,7 +42,7 @@ private:
 
     Status m_status{State::Connecting};
     SoundTime m_cushion; // how much must be queued before the speaker plays; zero while it does
-    SoundTime m_heardBeforeSpeaker{};
+    SoundTime m_playedAtOtherRates{};
     std::optional<QDeadlineTimer> m_patience;
     QTimer m_ticker;
 };

@@ -18,12 +18,6 @@ bool isWebAddress(const QUrl& address)
     return address.scheme() == "http" || address.scheme() == "https";
 }
 
-// If-Range does not take a weak entity tag.
-QByteArray versionOf(const Answer& answer)
-{
-    return answer.entityTag.startsWith('"') ? answer.entityTag : answer.lastModified;
-}
-
 std::optional<qint64> toCount(const QString& digits)
 {
     bool isNumber = false;
@@ -35,9 +29,6 @@ Answer answerOf(const QNetworkReply& reply, int status)
 {
     Answer answer;
     answer.status = status;
-    answer.entityTag = reply.rawHeader("ETag");
-    answer.lastModified = reply.rawHeader("Last-Modified");
-    answer.chunked = reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
     if (status == 206 || status == 416) {
         static const QRegularExpression contentRange(R"(^bytes (?:(\d+)-\d+|\*)/(\d+|\*)$)");
         const auto range = contentRange.match(reply.rawHeader("Content-Range"));
@@ -52,9 +43,8 @@ Answer answerOf(const QNetworkReply& reply, int status)
 
 } // namespace
 
-Request::Request(const QUrl& address, qint64 firstByte, const Answer& earlier)
+Request::Request(const QUrl& address, qint64 firstByte)
     : m_firstByte(firstByte)
-    , m_version(versionOf(earlier))
 {
     send(address);
 }
@@ -84,11 +74,8 @@ void Request::send(const QUrl& address)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setRawHeader("Accept-Encoding", "identity"); // ranges must count the file's own bytes
-    if (m_firstByte > 0) {
+    if (m_firstByte > 0)
         request.setRawHeader("Range", "bytes=" + QByteArray::number(m_firstByte) + '-');
-        if (!m_version.isEmpty())
-            request.setRawHeader("If-Range", m_version);
-    }
 
     // A manager keeps connections for reuse, even dead ones; destroying it is the one sure way to be rid of them.
     m_network = std::make_unique<QNetworkAccessManager>();

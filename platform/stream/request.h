@@ -14,17 +14,14 @@ struct Answer {
     int status = 0;
     std::optional<qint64> firstByte;  // of the body, within the file
     std::optional<qint64> fileLength; // of the whole file, whichever range of it is sent
-    QByteArray entityTag;
-    QByteArray lastModified;
-    bool chunked = false;
 };
 
 // One GET and the redirects that it leads to. Destroying it closes the connection.
 class Request : public QObject {
     Q_OBJECT
 public:
-    // Asks for the file from the given byte on, provided it is still the version that the earlier answer described.
-    Request(const QUrl& address, qint64 firstByte, const Answer& earlier);
+    // Asks for the file from the given byte on.
+    Request(const QUrl& address, qint64 firstByte);
     ~Request() override;
 
     const std::optional<Answer>& answer() const { return m_answer; }
@@ -42,7 +39,6 @@ private:
     bool followRedirect();
 
     qint64 m_firstByte;
-    QByteArray m_version;
     int m_redirects = 0;
     std::unique_ptr<QNetworkAccessManager> m_network;
     QNetworkReply* m_reply = nullptr; // owned by m_network

@@ -21,3 +21,9 @@ constexpr SoundTime durationOf(std::int64_t sampleCount, int rate)
 {
     return sampleCount * (SoundTime(std::chrono::seconds(1)) / rate);
 }
+
+// Of whole samples.
+constexpr std::int64_t bytesIn(SoundTime time, int rate)
+{
+    return time / durationOf(1, rate) * Sound::bytesPerSample;
+}

@@ -1,104 +1,100 @@
 #include "speaker.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Pause takes about two of these to be heard, and each one costs a wake-up.
-constexpr std::chrono::milliseconds deviceBuffer{25};
-// A sound server mixes a new stream into sound that is already on its way out, and drops what a closing stream has not
-// played yet. So each end gets some silence to lose.
-constexpr std::chrono::milliseconds openingSilence{10};
-constexpr std::chrono::milliseconds closingSilence{200};
+using namespace std::chrono_literals;
 
-bool initialiseAudio()
-{
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-    SDL_SetHint("SDL_AUDIO_DEVICE_APP_NAME", "Quran Player");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-}
-
-std::int64_t samplesIn(std::chrono::milliseconds time, int rate)
-{
-    return time / durationOf(1, rate);
-}
+// What the sound system has taken but not played is lost with the device. A sample counts as heard once this much sound
+// has followed it: hearing a word twice is better than missing it.
+constexpr auto soundToBeSure = 750ms;
+// Or this much silence, which the end of every recording waits for.
+constexpr auto silenceToBeSure = 200ms;
+// Even a silent device wakes the program and keeps the sound card awake.
+constexpr auto restAfter = 2s;
 
 } // namespace
 
 Speaker::Speaker(int rate)
     : m_rate(rate)
-    , m_initialised(initialiseAudio())
-    , m_opening(samplesIn(openingSilence, rate) * Sound::bytesPerSample, 0)
 {
-}
-
-Speaker::~Speaker()
-{
-    if (m_device)
-        SDL_CloseAudioDevice(*m_device);
-    if (m_initialised)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_TLSCleanup(); // SDL does this by itself only on threads that it has started
-}
-
-bool Speaker::hasFailed() const
-{
-    return !m_initialised || (m_device && SDL_GetAudioDeviceStatus(*m_device) == SDL_AUDIO_STOPPED);
+    m_restTimer.setSingleShot(true);
+    m_restTimer.callOnTimeout([this] { closeDevice(); });
 }
 
 void Speaker::enqueue(const QByteArray& samples)
 {
-    if (m_device)
-        SDL_QueueAudio(*m_device, samples.constData(), static_cast<Uint32>(samples.size()));
-    else
-        m_opening += samples;
-    m_enqueued += durationOf(samples.size() / Sound::bytesPerSample, m_rate);
+    const std::scoped_lock lock(m_mutex);
+    m_samples.insert(m_samples.end(), samples.begin(), samples.end());
 }
 
-void Speaker::play()
+bool Speaker::play()
 {
-    if (m_device) {
-        SDL_PauseAudioDevice(*m_device, SDL_FALSE);
-        return;
+    m_restTimer.stop();
+    const bool wasPlaying = exchangePlaying(true);
+    if (!wasPlaying && (!m_device || m_device->hasFailed())) {
+        closeDevice();
+        m_device.emplace(m_rate, [this](std::span<char> buffer) { supply(buffer); });
     }
-    SDL_AudioSpec format{};
-    format.freq = m_rate;
-    format.format = AUDIO_S16SYS;
-    format.channels = Sound::channels;
-    format.samples = static_cast<Uint16>(samplesIn(deviceBuffer, m_rate));
-
-    // The device asks for samples the moment it is open. If none are there, a buffer of silence goes out first.
-    m_device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-    SDL_PauseAudioDevice(*m_device, SDL_FALSE);
-    SDL_QueueAudio(*m_device, m_opening.constData(), static_cast<Uint32>(m_opening.size()));
-    m_opening.clear();
+    if (!m_device->hasFailed())
+        return true;
+    exchangePlaying(false);
+    closeDevice();
+    return false;
 }
 
 void Speaker::pause()
 {
-    if (m_device)
-        SDL_PauseAudioDevice(*m_device, SDL_TRUE);
-}
-
-bool Speaker::drain()
-{
-    if (m_padding == SoundTime::zero()) {
-        const std::int64_t count = samplesIn(closingSilence, m_rate);
-        enqueue(QByteArray(count * Sound::bytesPerSample, 0));
-        m_padding = durationOf(count, m_rate);
-    }
-    return queued() == SoundTime::zero();
+    if (exchangePlaying(false))
+        m_restTimer.start(restAfter);
 }
 
 SoundTime Speaker::queued() const
 {
-    return m_device ? durationOf(SDL_GetQueuedAudioSize(*m_device) / Sound::bytesPerSample, m_rate) : m_enqueued;
+    const std::scoped_lock lock(m_mutex);
+    return durationOf((std::ssize(m_samples) - m_bytesInDoubt) / Sound::bytesPerSample, m_rate);
 }
 
-SoundTime Speaker::heard() const
+SoundTime Speaker::played() const
 {
-    return std::max(m_enqueued - std::max(queued(), m_padding), SoundTime::zero());
+    const std::scoped_lock lock(m_mutex);
+    return durationOf((m_bytesHeard + m_bytesInDoubt) / Sound::bytesPerSample, m_rate);
+}
+
+bool Speaker::isDrained() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_samples.empty();
+}
+
+void Speaker::supply(std::span<char> buffer)
+{
+    const std::scoped_lock lock(m_mutex);
+    const auto next = m_samples.begin() + m_bytesInDoubt;
+    const std::int64_t count = m_playing ? std::min(std::ssize(buffer), m_samples.end() - next) : 0;
+    std::copy(next, next + count, buffer.data());
+    m_bytesInDoubt += count;
+    m_silentBytes = (count > 0 ? 0 : m_silentBytes) + std::ssize(buffer) - count;
+
+    const std::int64_t mostInDoubt =
+        m_silentBytes < bytesIn(silenceToBeSure, m_rate) ? bytesIn(soundToBeSure, m_rate) : 0;
+    const std::int64_t heard = std::max<std::int64_t>(m_bytesInDoubt - mostInDoubt, 0);
+    m_samples.erase(m_samples.begin(), m_samples.begin() + heard);
+    m_bytesInDoubt -= heard;
+    m_bytesHeard += heard;
+}
+
+// Whatever is in doubt is played again.
+void Speaker::closeDevice()
+{
+    m_device.reset();
+    m_bytesInDoubt = 0;
+}
+
+bool Speaker::exchangePlaying(bool playing)
+{
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_playing, playing);
 }

@@ -1,36 +1,48 @@
 #pragma once
 
 #include "sound.h"
+#include "sound_device.h"
 
+#include <QTimer>
+
+#include <deque>
+#include <mutex>
 #include <optional>
 
-// The sound output at one sample rate, with a queue that it plays on a thread of its own. It starts out silent.
-// The connection to the sound system lasts no longer than the speaker, so a new one finds a restarted sound server.
+// Plays a queue of samples at one rate. It keeps each sample until that has surely been heard, so the device can be
+// closed or lost at any time. It starts out silent, and soon lets go of the device whenever it is.
 class Speaker {
 public:
     explicit Speaker(int rate);
-    ~Speaker();
-    Speaker(const Speaker&) = delete;
-    Speaker& operator=(const Speaker&) = delete;
 
-    // There was no sound output, or it has gone away.
-    bool hasFailed() const;
     int rate() const { return m_rate; }
 
     void enqueue(const QByteArray& samples);
-    void play();
+    // Starts or goes on playing. False if there is no sound output, or it went away while playing; the next call then
+    // tries afresh, from a little before that.
+    bool play();
     void pause();
-    // Declares that nothing more will be enqueued. True once the last sample has left the device.
-    bool drain();
 
+    // What the device has still to take, and what it has taken.
     SoundTime queued() const;
-    SoundTime heard() const;
+    SoundTime played() const;
+    // The last sample has not only been taken but heard.
+    bool isDrained() const;
 
 private:
-    int m_rate;
-    bool m_initialised;
-    std::optional<std::uint32_t> m_device; // opened by the first play(); 0 if that failed
-    QByteArray m_opening;                  // the queue until then
-    SoundTime m_enqueued{};
-    SoundTime m_padding{};
+    void supply(std::span<char> buffer);
+    void closeDevice();
+    bool exchangePlaying(bool playing);
+
+    const int m_rate;
+    QTimer m_restTimer;
+
+    mutable std::mutex m_mutex; // guards these five against the device's thread
+    bool m_playing = false;
+    std::deque<char> m_samples;
+    std::int64_t m_bytesInDoubt = 0; // at the front of m_samples: taken by the device, but perhaps not heard yet
+    std::int64_t m_bytesHeard = 0;   // before m_samples
+    std::int64_t m_silentBytes = 0;  // that the device has taken since the last sample
+
+    std::optional<SoundDevice> m_device; // last, so that its thread ends first
 };

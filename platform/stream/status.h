@@ -14,7 +14,7 @@ enum class State {
     Finished,
     ServerUnreachable,
     RecordingMissing,
-    ConnectionLost, // the one failure that playback can go on from
+    ConnectionLost,
     NotARecording,
     NoSoundOutput,
 };
@@ -27,7 +27,7 @@ constexpr bool isUnderWay(State state)
 
 constexpr bool isResumable(State state)
 {
-    return state == State::Paused || state == State::ConnectionLost;
+    return state == State::Paused || state == State::ConnectionLost || state == State::NoSoundOutput;
 }
 
 struct Status {

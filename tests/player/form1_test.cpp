@@ -76,6 +76,16 @@ private slots:
                                     "Command4 Command5 Command6 Command7 Command8 Combo1");
     }
 
+    void resumeButtonLeavesTheFocusToPause()
+    {
+        for (const auto& [before, after] : {std::pair("resume", "Command2"), {"Command3", "Command3"}}) {
+            m_form->RealAudio1->showStatus({State::Paused});
+            child(*m_form, before)->setFocus();
+            m_form->RealAudio1->showStatus({State::Playing});
+            QCOMPARE(QApplication::focusWidget()->objectName(), after);
+        }
+    }
+
     void typedTextStaysAsTyped()
     {
         QSignalSpy plays(m_form->Command1, &QPushButton::clicked);

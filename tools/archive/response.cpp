@@ -31,10 +31,10 @@ Response serveFile(const HttpRequest& request, std::shared_ptr<QIODevice> file, 
     return response;
 }
 
-Response serveBytes(const HttpRequest& request, const QByteArray& bytes)
+Response serveBytes(const HttpRequest& request, const QByteArray& bytes, const QByteArray& version)
 {
     auto buffer = std::make_shared<QBuffer>();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
-    return serveFile(request, buffer, QByteArray::number(quint64(qHash(bytes)), 16));
+    return serveFile(request, buffer, version);
 }

@@ -31,4 +31,4 @@ struct Response {
 
 // The range of an open file that the request asks for, or all of it.
 Response serveFile(const HttpRequest& request, std::shared_ptr<QIODevice> file, const QByteArray& version);
-Response serveBytes(const HttpRequest& request, const QByteArray& bytes);
+Response serveBytes(const HttpRequest& request, const QByteArray& bytes, const QByteArray& version = "1");

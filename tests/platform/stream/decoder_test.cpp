@@ -85,6 +85,7 @@ private slots:
         QTest::newRow("two tags in front") << id3 + id3 + m_file << m_samples;
         QTest::newRow("padding after the tag") << id3 + QByteArray(100'000, 0) + m_file << m_samples;
         QTest::newRow("tags behind") << m_file + apeTag(other) + id3v1 << m_samples;
+        QTest::newRow("hiss behind") << m_file + faintHiss() << m_samples;
         QTest::newRow("tags between") << m_file + id3v1 + id3 + m_file << m_samples + m_samples;
         QTest::newRow("another format follows") << m_file + mono << m_samples + referenceSamples(mono);
         QTest::newRow("frames shorter than a tag's header") << tinyFrames << referenceSamples(tinyFrames);
@@ -150,6 +151,7 @@ private slots:
         for (int i = 0; i < 100; ++i)
             layerOneLookalike += QByteArray::fromHex("ffff1800") + randomBytes(44);
         QVERIFY(decode(layerOneLookalike).isEmpty());
+        QVERIFY(decode(faintHiss()).isEmpty());
 
         Decoder decoder;
         QVERIFY(decode(decoder, randomBytes(16 << 20)).isEmpty());
@@ -164,6 +166,30 @@ private slots:
         QVERIFY(!decoder.duration(std::nullopt));
         QVERIFY(!decoder.duration(std::numeric_limits<qint64>::max()));
         QVERIFY(std::chrono::abs(decoder.duration(file.size()).value() - 8s) < 100ms);
+    }
+
+    void announcedDurationMustFitTheFile_data()
+    {
+        QTest::addColumn<quint32>("announcedFrames");
+        QTest::addColumn<bool>("lengthIsKnown");
+        QTest::addColumn<bool>("believed");
+        QTest::newRow("true") << 78U << true << true;
+        QTest::newRow("possible at a lower bit rate") << 300U << true << true;
+        QTest::newRow("too many for any bit rate") << 400U << true << false;
+        QTest::newRow("thousands of hours") << 0x8900'0000U << true << false;
+        QTest::newRow("thousands of hours, no length") << 0x8900'0000U << false << false;
+    }
+
+    void announcedDurationMustFitTheFile()
+    {
+        QFETCH(quint32, announcedFrames);
+        QFETCH(bool, lengthIsKnown);
+        QByteArray file = m_file;
+        qToBigEndian(announcedFrames, file.data() + file.indexOf("Info") + 8);
+        Decoder decoder;
+        QVERIFY(!decode(decoder, file.first(5000)).isEmpty());
+        const auto length = lengthIsKnown ? std::optional<qint64>(file.size()) : std::nullopt;
+        QTEST(decoder.duration(length).has_value(), "believed");
     }
 };
 

@@ -31,3 +31,14 @@ QByteArray randomBytes(qsizetype count, quint32 seed)
         byte = char(generator.generate());
     return bytes;
 }
+
+QByteArray faintHiss()
+{
+    QRandomGenerator generator(1);
+    QByteArray bytes;
+    for (int i = 0; i < 200'000; ++i) {
+        const int sample = generator.bounded(-800, 801);
+        bytes.append(char(sample)).append(char(sample >> 8)).append(char(sample >> 16));
+    }
+    return bytes;
+}

@@ -6,3 +6,5 @@
 QByteArray referenceSamples(const QByteArray& file);
 
 QByteArray randomBytes(qsizetype count, quint32 seed = 1);
+// The samples of a 24-bit WAV file. They are full of what looks like the headers of free-format frames.
+QByteArray faintHiss();

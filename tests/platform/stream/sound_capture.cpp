@@ -41,6 +41,9 @@ void SoundCapture::plugIn()
 void SoundCapture::unplug()
 {
     qputenv("SDL_DISKAUDIOFILE", "/nonexistent/device");
+    QFile full("/dev/full");
+    if (const auto device = deviceDescriptor(); device && full.open(QIODevice::WriteOnly))
+        dup2(full.handle(), *device);
 }
 
 void SoundCapture::breakOnFirstSample()
@@ -78,6 +81,16 @@ QByteArray SoundCapture::withoutSilence(QByteArrayView samples)
             sound += samples.sliced(at, silentSample.size());
     }
     return sound;
+}
+
+std::optional<int> SoundCapture::deviceDescriptor() const
+{
+    const QString pipe = QFileInfo(m_folder.filePath("device")).canonicalFilePath();
+    for (const QFileInfo& link : QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System)) {
+        if (link.symLinkTarget() == pipe && link.fileName().toInt() != m_pipe.handle())
+            return link.fileName().toInt();
+    }
+    return std::nullopt;
 }
 
 QByteArray SoundCapture::played()

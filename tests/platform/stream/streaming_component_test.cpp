@@ -85,17 +85,32 @@ Step withHeader(const Step& step, const QByteArray& name, const QByteArray& valu
     });
 }
 
-Step withoutRequestHeader(const Step& step, const QByteArray& name)
+Step ignoringRange(const Step& step)
 {
     return [=](HttpRequest request) {
-        request.headers.remove(name);
+        request.headers.remove("range");
         return step(request);
     };
 }
 
-Step ignoringRange(const Step& step)
+// What a proxy makes of it when a server that gave no length dies: a short body that ends in good order.
+Step cutBehindProxy(const Step& step)
 {
-    return withoutRequestHeader(step, "range");
+    return altered(framed(step, Framing::Chunked), [](Response& response) { response.length = cutPoint; });
+}
+
+// Another server with the same bytes under another entity tag. It refuses to repeat much of what came before the cut.
+Step mirror(const QByteArray& file)
+{
+    return [=](const HttpRequest& request) {
+        const Response response = serveBytes(request, file, "mirror");
+        return file.size() - response.length > cutPoint - 8192 ? response : Response{.status = 503};
+    };
+}
+
+Step dated(const Step& step, const QByteArray& day)
+{
+    return withHeader(withHeader(step, "ETag", {}), "Last-Modified", day + " Jan 2020 00:00:00 GMT");
 }
 
 Step status(int code)
@@ -111,6 +126,15 @@ Step redirect(const QByteArray& location)
 Step neverAnswer()
 {
     return [](const HttpRequest&) { return Response{.status = 0, .cutAfter = 0, .cut = Cut::Hang}; };
+}
+
+// Three seconds, with the cut a second into a silence whose bytes are the same whatever the pitch.
+QByteArray withSilenceAtTheCut(double pitch)
+{
+    const auto piece = [](std::chrono::milliseconds duration, double hertz) {
+        return encodeTone({.duration = duration, .hasHeader = false, .pitch = hertz});
+    };
+    return piece(200ms, pitch) + piece(1500ms, 0) + piece(1300ms, pitch);
 }
 
 QByteArray soundOf(const QByteArray& file)
@@ -209,7 +233,9 @@ private slots:
         const Step chunked = framed(m_whole, Framing::Chunked);
         const Step noLength = ignoringRange(framed(m_whole, Framing::UntilClosed));
         const Step noLengthNoHeader = framed(serve(m_headerless), Framing::UntilClosed);
+        const Step chunkedNoHeader = framed(serve(m_headerless), Framing::Chunked);
         const QByteArray mono = encodeTone({1s, 22050, 1});
+        const QByteArray gapped = withSilenceAtTheCut(330);
 
         row("undisturbed", {m_whole}, 1);
         row("two sample rates", {serve(mono + m_file)}, 1, soundOf(mono) + soundOf(m_file));
@@ -218,13 +244,20 @@ private slots:
         row("reset", {cut(m_whole, Cut::Reset), m_whole}, 2);
         row("gone silent", {cut(m_whole, Cut::Hang), m_whole}, 2);
         row("closed before the first byte", {cut(m_whole, Cut::Close, 0), m_whole}, 2);
-        row("closed again and again", {cut(m_whole, Cut::Close, 5000)}, 10);
+        row("closed again and again", {cut(m_whole, Cut::Close, 5000)}, 16);
+        row("closed too often to repeat a silence", {cut(serve(gapped), Cut::Close, 12'000)}, 34, soundOf(gapped));
+        row("mirror with another entity tag", {cut(m_whole), mirror(m_file)}, 2);
+        row("mirror with another date", {cut(dated(m_whole, "Wed, 01")), dated(mirror(m_file), "Thu, 02")}, 2);
         row("closed behind a redirect", {redirect("/a"), cut(m_whole), redirect("/a"), m_whole}, 4);
         row("errors before it is back", {cut(m_whole), status(503), status(500), m_whole}, 4);
         row("range ignored", {cut(m_whole), ignoringRange(m_whole)}, 2);
         row("range ignored, closed sooner", {cut(m_whole), ignoringRange(cut(m_whole, Cut::Close, 99)), m_whole}, 3);
         row("chunked", {chunked}, 1);
         row("chunked, closed early", {cut(chunked), chunked}, 2);
+        row("chunked, no header", {chunkedNoHeader}, 2, soundOf(m_headerless));
+        row("cut behind a proxy", {cutBehindProxy(m_whole), status(502), chunked}, 3);
+        row("cut behind a proxy, no header", {cutBehindProxy(chunkedNoHeader), status(502), chunkedNoHeader}, 3,
+            soundOf(m_headerless));
         row("no length", {noLength}, 1);
         row("no length, closed early twice", {cut(noLength), cut(noLength), noLength}, 3);
         row("no length or header", {noLengthNoHeader}, 2, soundOf(m_headerless));
@@ -246,16 +279,17 @@ private slots:
     void connectionIsLostRatherThanSpliced_data()
     {
         QTest::addColumn<Script>("script");
-        const auto row = [](const char* name, const Step& first, const Step& later) {
-            QTest::newRow(name) << Script{cut(first), later};
+        QTest::addColumn<QByteArray>("file");
+        const auto row = [&](const char* name, const Step& first, const Step& later, const QByteArray& file = {}) {
+            QTest::newRow(name) << Script{cut(first), later} << (file.isEmpty() ? m_file : file);
         };
-        const Step sameLength = serve(encodeTone({.duration = 3s, .pitch = 500}));
-        const auto untagged = [](const Step& step) { return withHeader(step, "ETag", {}); };
-        const auto dated = [&](const Step& step, const QByteArray& day) {
-            return withHeader(untagged(withoutRequestHeader(step, "if-range")), "Last-Modified", day + " Jan 2020");
+        const auto alike = [](const QByteArray& file) -> Step {
+            return [=](const HttpRequest& request) { return serveBytes(request, file, "one tag for all"); };
         };
+        const QByteArray sameLength = encodeTone({.duration = 3s, .pitch = 500});
+        const QByteArray gapped = withSilenceAtTheCut(330);
         const Step fromElsewhere = [this](HttpRequest request) {
-            request.headers["range"] = "bytes=30000-";
+            request.headers["range"] = "bytes=20001-";
             return m_whole(request);
         };
 
@@ -263,28 +297,42 @@ private slots:
         row("server silent", m_whole, neverAnswer());
         row("always closed at the same byte", m_whole, ignoringRange(cut(m_whole)));
         row("no length, then server errors", framed(m_whole, Framing::UntilClosed), status(503));
-        row("other entity tag", m_whole, withoutRequestHeader(sameLength, "if-range"));
-        row("other date", dated(m_whole, "1"), dated(sameLength, "2"));
-        row("other length", untagged(m_whole), untagged(serve(m_longFile)));
-        row("other bytes, same headers", untagged(m_whole), untagged(ignoringRange(sameLength)));
-        row("shrunk", untagged(m_whole), untagged(serve(m_file.first(1000))));
-        row("other range", m_whole, fromElsewhere);
+        row("no length, then another file", framed(m_whole, Framing::UntilClosed), alike(m_longFile));
+        row("cut behind a proxy, then its errors", cutBehindProxy(m_whole), status(502));
+        row("other bytes, same headers", alike(m_file), alike(sameLength));
+        row("other bytes, same headers, range ignored", alike(m_file), ignoringRange(alike(sameLength)));
+        row("other bytes around the same silence", alike(gapped), alike(withSilenceAtTheCut(500)), gapped);
+        row("other length", alike(m_file), alike(m_file + m_file));
+        row("shrunk", alike(m_file), alike(m_file.first(1000)));
+        row("range without the overlap", m_whole, fromElsewhere);
         row("unnamed range", m_whole, withHeader(m_whole, "Content-Range", {}));
     }
 
     void connectionIsLostRatherThanSpliced()
     {
         QFETCH(Script, script);
+        QFETCH(QByteArray, file);
         play(script, shortTimeouts);
         EXPECT_STATE(lost);
-        QVERIFY(m_capture.heard() == soundOf(m_file.first(cutPoint)));
-        QCOMPARE(m_requests[1].headers["range"], "bytes=20001-");
+        QVERIFY(m_capture.heard() == soundOf(file.first(cutPoint)));
         QCOMPARE(time(), "00:01 / 00:03");
         EVENTUALLY(m_server->openConnections() == 0);
 
-        m_script = {withoutRequestHeader(m_whole, "if-range")};
+        m_script = {serve(file)};
         resumeButton()->click();
         EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(file));
+    }
+
+    void outageOfNinetySecondsNeedsNoHand()
+    {
+        constexpr int speedUp = 10;
+        const QDeadlineTimer outage(90s / speedUp);
+        const Step downThenBack = [=, this](const HttpRequest& request) {
+            return (outage.hasExpired() ? m_whole : status(503))(request);
+        };
+        play({cut(m_whole), downThenBack}, {.patience = Timeouts().patience / speedUp, .longestRetry = 100ms});
+        EVENTUALLY(state() == finished || state() == lost);
         QVERIFY(m_capture.heard() == soundOf(m_file));
     }
 
@@ -315,6 +363,7 @@ private slots:
         QTest::newRow("empty") << serve({}) << notARecording << 1;
         QTest::newRow("web page") << framed(serve("<html></html>"), Framing::UntilClosed) << notARecording << 1;
         QTest::newRow("playlist") << serve("#EXTM3U\n/002.mp3\n") << notARecording << 1;
+        QTest::newRow("faint hiss, not compressed") << serve(faintHiss()) << notARecording << 1;
         QTest::newRow("random bytes") << serve(randomBytes(200'000)) << notARecording << 1;
         QTest::newRow("random bytes without end")
             << cut(serve(randomBytes(4 << 20)), Cut::Hang, 3 << 20) << notARecording << 1;
@@ -431,6 +480,7 @@ private slots:
         m_server->resetConnections();
         QTest::qWait(2 * int(shortTimeouts.longestRetry.count()));
         QCOMPARE(m_requests.size(), 1);
+        EVENTUALLY(!m_capture.isInUse());
         const qsizetype secondsHeard = m_capture.heard().size() / bytesPerSecondHeard;
         QCOMPARE(time(), QString::asprintf("00:%02d / 00:30", int(secondsHeard)));
 
@@ -462,16 +512,61 @@ private slots:
         EVENTUALLY(m_capture.heard().size() > 60 * bytesPerSecondHeard);
     }
 
-    void missingSoundOutputIsToldAndPlayWorksOnceItIsBack()
+    void soundOutputIsMissedAndTakenUpAgain_data()
     {
-        for (const auto fault : {&SoundCapture::unplug, &SoundCapture::breakOnFirstSample}) {
-            fault();
-            play({serve(m_longFile)});
-            EXPECT_STATE(noSoundOutput);
-            EVENTUALLY(m_server->openConnections() == 0);
-            m_capture.plugIn();
-            expectWholeRecordingOnNextPlay();
+        QTest::addColumn<bool>("whilePaused");
+        QTest::addColumn<qsizetype>("mostHeardTwice");
+        QTest::newRow("lost while playing") << false << bytesPerSecondHeard;
+        QTest::newRow("lost while paused") << true << qsizetype(0);
+    }
+
+    void soundOutputIsMissedAndTakenUpAgain()
+    {
+        QFETCH(bool, whilePaused);
+        QFETCH(qsizetype, mostHeardTwice);
+        const QByteArray file = encodeTone({.duration = 30s});
+        play({serve(file)});
+        EVENTUALLY(m_capture.heard().size() > 2 * bytesPerSecondHeard);
+        if (whilePaused) {
+            m_component->call(pauseIt);
+            EXPECT_STATE(paused);
+            EVENTUALLY(m_capture.endsInSilence(bytesPerSecondHeard / 4) || !m_capture.isInUse());
         }
+        m_capture.unplug();
+        if (whilePaused)
+            resumeButton()->click();
+        EXPECT_STATE(noSoundOutput);
+        const QByteArray before = m_capture.heard();
+        m_capture.forget();
+
+        m_capture.plugIn();
+        resumeButton()->click();
+        EXPECT_STATE(finished);
+        const QByteArray after = m_capture.heard();
+        const QByteArray sound = soundOf(file);
+        QVERIFY(sound.startsWith(before) && sound.endsWith(after));
+        const qsizetype heardTwice = before.size() + after.size() - sound.size();
+        QVERIFY2(heardTwice >= 0 && heardTwice <= mostHeardTwice, QByteArray::number(heardTwice));
+        QCOMPARE(time(), "00:30 / 00:30");
+        QCOMPARE(m_requests.size(), 1);
+    }
+
+    void missingSoundOutputIsToldAndBothButtonsWorkOnceItIsBack()
+    {
+        m_capture.unplug();
+        play({m_whole});
+        EXPECT_STATE(noSoundOutput);
+        m_capture.plugIn();
+        expectWholeRecordingOnNextPlay();
+
+        m_capture.forget();
+        SoundCapture::breakOnFirstSample();
+        m_component->call(playIt);
+        EXPECT_STATE(noSoundOutput);
+        m_capture.plugIn();
+        resumeButton()->click();
+        EXPECT_STATE(finished);
+        QVERIFY(m_capture.heard() == soundOf(m_file));
     }
 
     void signalsAreLeftAlone()
