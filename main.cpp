@@ -1,6 +1,6 @@
-#include "application.h"
-#include "form1.h"
-#include "uncaught_errors.h"
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/uncaught_errors.h"
+#include "player/form1.h"
 
 int main(int, char**)
 {

@@ -1,8 +1,8 @@
 #include "form2.h"
 
-#include "apply_skin.h"
-#include "build_settings.h"
-#include "open_web_address.h"
+#include "platform/apply_skin.h"
+#include "platform/build_settings.h"
+#include "platform/open_web_address.h"
 
 void Form2::show()
 {

@@ -1,7 +1,7 @@
 #include "form2_design.h"
 
-#include "build_settings.h"
-#include "skin_label.h"
+#include "platform/build_settings.h"
+#include "platform/skin/skin_label.h"
 
 Form2Design::Form2Design()
     : Form("Form2", "نبذة عن البرنامج", 3930, 2430, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)

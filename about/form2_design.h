@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls.h"
-#include "form.h"
-#include "skin.h"
+#include "platform/skin/skin.h"
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/form.h"
 
 // The About window's controls, without their behaviour. Those that no handler needs go by their object names alone.
 class Form2Design : public Form {

@@ -1,8 +1,9 @@
 #include "apply_skin.h"
 
-#include "handles.h"
+#include "platform/skin/skin.h"
+#include "platform/toolkit/handles.h"
 
 void applySkin(QWidget& window, Dispatch& skin)
 {
-    skin.invoke(applySkinMember, windowHandle(window));
+    skin.invoke(Skin::applyMember, windowHandle(window));
 }

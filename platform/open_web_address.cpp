@@ -1,7 +1,7 @@
 #include "open_web_address.h"
 
-#include "ansi.h"
-#include "shell.h"
+#include "platform/shell/ansi.h"
+#include "platform/shell/shell.h"
 
 void openWebAddress(QWidget& owner, QStringView address)
 {

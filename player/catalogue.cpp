@@ -1,6 +1,6 @@
 #include "catalogue.h"
 
-#include "build_settings.h"
+#include "platform/build_settings.h"
 
 const std::array<Reciter, 5> reciterList{{
     {u"Darvelo", archiveHost, u"qorvat"},

@@ -1,14 +1,14 @@
 #include "form1.h"
 
-#include "application.h"
-#include "apply_skin.h"
-#include "build_settings.h"
-#include "form2.h"
-#include "message_box.h"
+#include "about/form2.h"
 #include "module1.h"
-#include "open_web_address.h"
+#include "platform/apply_skin.h"
+#include "platform/build_settings.h"
+#include "platform/open_web_address.h"
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/message_box.h"
+#include "platform/toolkit/uncaught_errors.h"
 #include "playback_commands.h"
-#include "uncaught_errors.h"
 
 namespace {
 

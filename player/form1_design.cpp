@@ -1,7 +1,7 @@
 #include "form1_design.h"
 
-#include "menu_shortcut.h"
-#include "skin_label.h"
+#include "platform/skin/skin_label.h"
+#include "platform/toolkit/menu_shortcut.h"
 
 #include <QLayout>
 #include <QMenuBar>

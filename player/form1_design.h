@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls.h"
-#include "drop_down_list.h"
-#include "form.h"
-#include "skin.h"
-#include "streaming_component.h"
+#include "platform/skin/skin.h"
+#include "platform/stream/streaming_component.h"
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/drop_down_list.h"
+#include "platform/toolkit/form.h"
 
 // The player window's controls, without their behaviour. Those that no handler needs go by their object names alone.
 class Form1Design : public Form {

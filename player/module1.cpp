@@ -1,6 +1,6 @@
 #include "module1.h"
 
-#include "ansi.h"
+#include "platform/shell/ansi.h"
 
 #include <string>
 

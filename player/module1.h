@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell.h"
+#include "platform/shell/shell.h"
 
 namespace Module1 {
 

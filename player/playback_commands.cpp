@@ -1,6 +1,6 @@
 #include "playback_commands.h"
 
-#include "streaming_component.h"
+#include "platform/stream/streaming_component.h"
 
 void playRecitation(Dispatch& component, const TextSource& reciterText, const TextSource& suraText)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue.h"
-#include "dispatch.h"
+#include "platform/toolkit/dispatch.h"
 
 // What Play, Pause and Stop ask of the streaming component. They keep no state: that is the component's business.
 

@@ -4,6 +4,7 @@ import array
 import contextlib
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import threading
@@ -33,7 +34,7 @@ class Desktop(contextlib.ExitStack):
             "LANG": "C.UTF-8",
             "HOME": str(self.home),
             "XDG_RUNTIME_DIR": str(self.home),
-            "PULSE_SERVER": f"unix:{self.home}/pulse-socket",
+            "PULSE_SERVER": f"unix:{self.home}/pulse/native",
             "DBUS_SESSION_BUS_ADDRESS": "disabled:",
         }
         try:
@@ -79,15 +80,30 @@ class Desktop(contextlib.ExitStack):
         return self.run("pactl", "list", "sink-inputs")
 
     def restart_sound_server(self):
-        self._end(self.sound_server)
+        for process in reversed(self._sound_server):
+            self._end(process)
         self._start_sound_server()
 
     def _start_sound_server(self):
-        self.sound_server = self._start_quietly(
-            "pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
-            "-L", "module-null-sink sink_name=speakers rate=44100",
-            "-L", f"module-native-protocol-unix auth-anonymous=1 socket={self.home}/pulse-socket")
+        """Of the kind that is installed. Neither opens any hardware, so the user's own is not disturbed."""
+        self._sound_server = self._start_pulseaudio() if shutil.which("pulseaudio") else self._start_pipewire()
         wait_for(lambda: self.run("pactl", "info"), "the sound server")
+        self.run("pactl", "load-module", "module-null-sink", "sink_name=speakers", "rate=44100")
+        wait_for(lambda: self.run("pactl", "get-default-sink") == "speakers\n", "the null sink")
+
+    def _start_pulseaudio(self):
+        return [self._start_quietly("pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
+                                    "-L", "module-native-protocol-unix auth-anonymous=1")]
+
+    def _start_pipewire(self):
+        # WirePlumber's policy part needs these two to pick a default sink. Its main part would open the hardware.
+        policy = self.home / ".config/wireplumber/policy.lua.d"
+        policy.mkdir(parents=True, exist_ok=True)
+        (policy / "80-default-sink.lua").write_text('load_module("metadata")\nload_module("default-nodes")\n')
+        core = self._start_quietly("pipewire")
+        wait_for(lambda: self.run("pw-cli", "info", 0), "PipeWire")
+        return [core, self._start_quietly("wireplumber", "--config-file=policy.conf"),
+                self._start_quietly("pipewire-pulse")]
 
     def _start_display(self):
         server = self._start_quietly("Xvfb", "-displayfd", 1, "-nolisten", "tcp", "-noreset", "-dpi", 96,

@@ -1,7 +1,6 @@
 #include "skin.h"
 
-#include "apply_skin.h"
-#include "handles.h"
+#include "platform/toolkit/handles.h"
 #include "window_frame.h"
 
 #include <QChildEvent>
@@ -20,7 +19,7 @@ Skin::Skin(QObject* parent, const char* name, const QString& storedSkin)
 
 void Skin::invoke(Member member, const Argument& argument)
 {
-    if (member != applySkinMember)
+    if (member != applyMember)
         throw unknownMember(member);
     QWidget* window = findWindow(expect<Handle>(argument));
     if (!window)

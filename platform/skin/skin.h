@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dispatch.h"
+#include "platform/toolkit/dispatch.h"
 
 #include <QObject>
 
@@ -9,6 +9,8 @@
 class Skin : public QObject, public Dispatch {
     Q_OBJECT
 public:
+    static constexpr Member applyMember = 0x60020006; // the only one; its argument is a window handle
+
     // The stored skin is the style sheet of that name in resources/.
     Skin(QObject* parent, const char* name, const QString& storedSkin);
 

@@ -1,6 +1,6 @@
 #include "skin_label.h"
 
-#include "fitted_text.h"
+#include "platform/toolkit/fitted_text.h"
 
 SkinLabel::SkinLabel(const QString& caption)
     : FittedLabel(caption)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/toolkit/controls.h"
 
 // A line of text in the skin's colours and the labels' own font.
 class SkinLabel : public FittedLabel {

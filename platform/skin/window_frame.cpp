@@ -1,6 +1,6 @@
 #include "window_frame.h"
 
-#include "controls.h"
+#include "platform/toolkit/controls.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

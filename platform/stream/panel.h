@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/toolkit/controls.h"
 #include "status.h"
 
 class QProgressBar;

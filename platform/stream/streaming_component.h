@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dispatch.h"
 #include "engine.h"
 #include "panel.h"
+#include "platform/toolkit/dispatch.h"
 
 // Plays an MP3 recording from a web address. Each member is accepted in any state and returns at once; trouble with
 // the recording is told on the panel, never to the caller.

@@ -1,9 +1,9 @@
-#include "build_settings.h"
-#include "form2.h"
-#include "recording_shell.h"
-#include "skin_label.h"
-#include "window_frame.h"
-#include "window_test.h"
+#include "about/form2.h"
+#include "platform/build_settings.h"
+#include "platform/skin/skin_label.h"
+#include "platform/skin/window_frame.h"
+#include "tests/support/recording_shell.h"
+#include "tests/support/window_test.h"
 
 class Form2Test : public QObject {
     Q_OBJECT

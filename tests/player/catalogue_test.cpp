@@ -1,5 +1,5 @@
-#include "build_settings.h"
-#include "catalogue.h"
+#include "platform/build_settings.h"
+#include "player/catalogue.h"
 
 #include <QCryptographicHash>
 #include <QSet>

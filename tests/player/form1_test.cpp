@@ -1,8 +1,8 @@
-#include "build_settings.h"
-#include "form1.h"
-#include "module1.h"
-#include "recording_shell.h"
-#include "window_test.h"
+#include "platform/build_settings.h"
+#include "player/form1.h"
+#include "player/module1.h"
+#include "tests/support/recording_shell.h"
+#include "tests/support/window_test.h"
 
 #include <QLineEdit>
 #include <QMenu>

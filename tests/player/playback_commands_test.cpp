@@ -1,4 +1,4 @@
-#include "playback_commands.h"
+#include "player/playback_commands.h"
 
 #include <QTest>
 

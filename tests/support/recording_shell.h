@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell.h"
+#include "platform/shell/shell.h"
 
 // What the shell has been asked, in a test that links recording_shell. It refuses everything.
 namespace recorded {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "application.h"
+#include "platform/toolkit/application.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "folder.h"
+#include "tools/archive/folder.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "apply_skin.h"
-#include "form.h"
-#include "handles.h"
-#include "message_box.h"
-#include "skin.h"
-#include "window_frame.h"
-#include "window_test.h"
+#include "platform/apply_skin.h"
+#include "platform/skin/skin.h"
+#include "platform/skin/window_frame.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/handles.h"
+#include "platform/toolkit/message_box.h"
+#include "tests/support/window_test.h"
 
 #include <QAbstractButton>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "decoder.h"
+#include "platform/stream/decoder.h"
 #include "reference_sound.h"
-#include "tone.h"
+#include "tools/archive/tone.h"
 
 #include <QTest>
 #include <QtEndian>

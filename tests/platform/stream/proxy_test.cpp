@@ -1,4 +1,4 @@
-#include "proxy.h"
+#include "platform/stream/proxy.h"
 
 #include <QTest>
 

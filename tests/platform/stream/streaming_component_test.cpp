@@ -1,9 +1,9 @@
-#include "http_server.h"
+#include "platform/stream/streaming_component.h"
 #include "reference_sound.h"
 #include "sound_capture.h"
-#include "streaming_component.h"
-#include "tone.h"
-#include "window_test.h"
+#include "tests/support/window_test.h"
+#include "tools/archive/http_server.h"
+#include "tools/archive/tone.h"
 
 #include <QProcess>
 #include <QProgressBar>
@@ -171,7 +171,11 @@ class StreamingComponentTest : public QObject {
     std::unique_ptr<HttpServer> m_server;
     std::unique_ptr<StreamingComponent> m_component;
 
-    QString address() const { return QString("http://127.0.0.1:%1/001.mp3").arg(m_server->serverPort()); }
+    QString address(const QString& file = "001.mp3") const
+    {
+        return QString("http://127.0.0.1:%1/%2").arg(m_server->serverPort()).arg(file);
+    }
+
     QString state() const { return child<QLabel>(*m_component, "stateLine")->text(); }
     QString time() const { return child<QLabel>(*m_component, "time")->text(); }
     QPushButton* resumeButton() const { return child<QPushButton>(*m_component, "resume"); }
@@ -373,8 +377,7 @@ private slots:
     {
         QFETCH(Step, step);
         QFETCH(QString, failure);
-        // Where the server does answer, a short time-out would only mistake a busy machine for a silent server.
-        play({step}, QByteArray(QTest::currentDataTag()) == "no answer" ? shortTimeouts : usualTimeouts);
+        play({step}, shortTimeouts);
         EXPECT_STATE(failure);
         EVENTUALLY(m_server->openConnections() == 0);
         QTEST(int(m_requests.size()), "requests");
@@ -432,7 +435,7 @@ private slots:
     {
         play({serve(m_longFile), m_whole});
         EXPECT_STATE(playing);
-        m_component->invoke(setSource, address().replace("001", "002"));
+        m_component->invoke(setSource, address("002.mp3"));
         const QString timeThen = time();
         EVENTUALLY(time() != timeThen);
         QCOMPARE(m_requests.size(), 1);
@@ -591,7 +594,7 @@ private slots:
             m_component->call(std::array{playIt, pauseIt, stopIt}.at(random.bounded(3U)));
             QTest::qWait(random.bounded(6));
         }
-        m_component->invoke(setSource, address().replace("001", "last"));
+        m_component->invoke(setSource, address("last.mp3"));
         m_component->call(playIt);
         EVENTUALLY(m_requests.last().target.path() == "/last.mp3" && state() == playing);
         m_component->call(stopIt);

@@ -1,5 +1,5 @@
-#include "fitted_text.h"
-#include "window_test.h"
+#include "platform/toolkit/fitted_text.h"
+#include "tests/support/window_test.h"
 
 #include <QFontDatabase>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "application.h"
-#include "controls.h"
-#include "failure.h"
-#include "form.h"
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/failure.h"
+#include "platform/toolkit/form.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "shell.h"
-#include "window_test.h"
+#include "platform/shell/shell.h"
+#include "tests/support/window_test.h"
 
 #include <QBitmap>
 #include <QDesktopServices>

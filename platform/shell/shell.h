@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handles.h"
+#include "platform/toolkit/handles.h"
 
 #include <QtEndian>
 
