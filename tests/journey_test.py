@@ -1,4 +1,7 @@
-"""Drives the real executable on a real X server, with a window manager, a tray and a sound server."""
+"""Drives the real executable on a real X server, with a window manager, a tray and a sound server.
+
+QURAN_BUILD names a build folder for Linux. If QURAN_WINDOWS_BUILD names one too, its program is driven, under Wine.
+"""
 
 import os
 import re
@@ -8,16 +11,25 @@ from pathlib import Path
 
 from desktop import Desktop, Ear, wait_for
 from player_driver import TITLE, LocalArchive, Player
+from wine import WinePrefix
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = Path(os.environ["QURAN_BUILD"]).resolve()
-SETTINGS = dict(re.findall(r"^(QURAN_\w+):\w+=(.*)$", (BUILD / "CMakeCache.txt").read_text(), re.MULTILINE))
+UNDER_WINE = "QURAN_WINDOWS_BUILD" in os.environ
+PROGRAM_BUILD = Path(os.environ.get("QURAN_WINDOWS_BUILD", BUILD)).resolve()
+COMMAND = ["wine", PROGRAM_BUILD / "quran-player.exe"] if UNDER_WINE else [PROGRAM_BUILD / "quran-player"]
+TRAY_ICON_OWNER = "explorer.exe" if UNDER_WINE else "quran-player"
+SETTINGS = dict(re.findall(r"^(QURAN_\w+):\w+=(.*)$", (PROGRAM_BUILD / "CMakeCache.txt").read_text(), re.MULTILINE))
 ABOUT = "نبذة عن البرنامج"
 FAREWELL = "مكتبة Velmarin للمعلومات الدينية"
 TONE_SECONDS = 8
 
 
 class Journey(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.wine = cls.enterClassContext(WinePrefix()) if UNDER_WINE else None
+
     def setUp(self):
         self.desktop = self.enterContext(Desktop())
         self.ear = Ear(self.desktop)
@@ -29,9 +41,11 @@ class Journey(unittest.TestCase):
         browser.write_text(f'#!/bin/sh\necho "$1 via ${{http_proxy-nothing}}" >> {self.visits}\n')
         browser.chmod(0o755)
         self.desktop.env["BROWSER"] = str(browser)
+        if self.wine:
+            self.wine.boot(self.desktop)
 
     def start(self, *arguments):
-        process = self.desktop.start(BUILD / "quran-player", *arguments, env={"http_proxy": self.archive.proxy})
+        process = self.desktop.start(*COMMAND, *arguments, env={"http_proxy": self.archive.proxy})
         return Player(self.desktop, process)
 
     def start_playing(self):
@@ -54,7 +68,7 @@ class Journey(unittest.TestCase):
         left, top, width, height = player.window.geometry()
         self.assertAlmostEqual(left + width / 2, Desktop.WIDTH / 2, delta=1)
         self.assertAlmostEqual(top + height / 2, Desktop.HEIGHT / 2, delta=1)
-        wait_for(lambda: self.desktop.tray_icons() == ["quran-player"], "the tray icon")
+        wait_for(lambda: self.desktop.tray_icons() == [TRAY_ICON_OWNER], "the tray icon")
 
         player.choose(sura=18, reciter=4)
         player.click("play")
@@ -124,7 +138,8 @@ class Journey(unittest.TestCase):
 
     def test_pause_rests_and_keeps_the_place_while_the_sound_server_restarts(self):
         player = self.start_playing()
-        self.assertIn(f'"{TITLE}"', self.desktop.sound_streams())
+        if not UNDER_WINE:  # Wine names its streams itself
+            self.assertIn(f'"{TITLE}"', self.desktop.sound_streams())
         self.ear.wait_for_sound(1)
         player.click("pause")
         wait_for(lambda: self.desktop.sound_streams() == "", "the stream to be closed")
@@ -143,7 +158,7 @@ class Journey(unittest.TestCase):
         player.click("play")
         ear.wait_for_sound(0.5)
 
-    @unittest.skipUnless(BUILD == ROOT / "build/release", "scripts/run starts the release build")
+    @unittest.skipUnless(PROGRAM_BUILD == ROOT / "build/release", "scripts/run starts the release build")
     @unittest.skipUnless(all(value.endswith(".example") for value in SETTINGS.values()), "real hosts are configured")
     def test_run_script(self):
         player = Player(self.desktop, self.desktop.start(ROOT / "scripts/run", stdout=subprocess.DEVNULL))
@@ -159,6 +174,15 @@ class Journey(unittest.TestCase):
         player.process.kill()
         wait_for(lambda: not Path(f"/proc/{archive}/exe").exists(), "the local archive to end")
 
+    @unittest.skipUnless(UNDER_WINE, "only the program for Windows is one file")
+    def test_executable_stands_alone(self):
+        self.assertLessEqual(COMMAND[-1].stat().st_size, 25_000_000)
+        headers = self.desktop.run("x86_64-w64-mingw32-objdump", "-p", COMMAND[-1])
+        needed = {name.lower() for name in re.findall(r"DLL Name: (\S+)", headers)}
+        self.assertIn("kernel32.dll", needed)
+        self.assertEqual({name for name in needed if not self.wine.has_library(name)}, set())
+
+    @unittest.skipIf(UNDER_WINE, "the program for Windows is not installed")
     def test_installed_desktop_entry_is_valid(self):
         prefix = self.desktop.home / "prefix"
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)

@@ -50,6 +50,9 @@ class Desktop(contextlib.ExitStack):
         self.callback(self._end, process)
         return process
 
+    def start_quietly(self, *command, stdout=subprocess.DEVNULL):
+        return self.start(*command, stdout=stdout, stderr=subprocess.DEVNULL)
+
     def run(self, *command):
         """Returns the command's output, or None if it fails."""
         result = subprocess.run([str(word) for word in command], env=self.env, capture_output=True, text=True,
@@ -92,31 +95,28 @@ class Desktop(contextlib.ExitStack):
         wait_for(lambda: self.run("pactl", "get-default-sink") == "speakers\n", "the null sink")
 
     def _start_pulseaudio(self):
-        return [self._start_quietly("pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
-                                    "-L", "module-native-protocol-unix auth-anonymous=1")]
+        return [self.start_quietly("pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
+                                   "-L", "module-native-protocol-unix auth-anonymous=1")]
 
     def _start_pipewire(self):
         # WirePlumber's policy part needs these two to pick a default sink. Its main part would open the hardware.
         policy = self.home / ".config/wireplumber/policy.lua.d"
         policy.mkdir(parents=True, exist_ok=True)
         (policy / "80-default-sink.lua").write_text('load_module("metadata")\nload_module("default-nodes")\n')
-        core = self._start_quietly("pipewire")
+        core = self.start_quietly("pipewire")
         wait_for(lambda: self.run("pw-cli", "info", 0), "PipeWire")
-        return [core, self._start_quietly("wireplumber", "--config-file=policy.conf"),
-                self._start_quietly("pipewire-pulse")]
+        return [core, self.start_quietly("wireplumber", "--config-file=policy.conf"),
+                self.start_quietly("pipewire-pulse")]
 
     def _start_display(self):
-        server = self._start_quietly("Xvfb", "-displayfd", 1, "-nolisten", "tcp", "-noreset", "-dpi", 96,
-                                     "-screen", 0, f"{self.WIDTH}x{self.HEIGHT}x24", stdout=subprocess.PIPE)
+        server = self.start_quietly("Xvfb", "-displayfd", 1, "-nolisten", "tcp", "-noreset", "-dpi", 96,
+                                    "-screen", 0, f"{self.WIDTH}x{self.HEIGHT}x24", stdout=subprocess.PIPE)
         self.env["DISPLAY"] = f":{int(server.stdout.readline())}"
         ready = self.home / "window-manager-ready"
-        self._start_quietly("openbox", "--startup", f"touch {ready}")
+        self.start_quietly("openbox", "--startup", f"touch {ready}")
         wait_for(ready.exists, "the window manager")
-        self._start_quietly("trayer", "--edge", "bottom", "--align", "right", "--width", 10)
+        self.start_quietly("trayer", "--edge", "bottom", "--align", "right", "--width", 10)
         self.tray = self.wait_for_window("panel")
-
-    def _start_quietly(self, *command, stdout=subprocess.DEVNULL):
-        return self.start(*command, stdout=stdout, stderr=subprocess.DEVNULL)
 
     @staticmethod
     def _end(process):

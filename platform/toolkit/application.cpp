@@ -1,6 +1,8 @@
 #include "application.h"
 
-#include "fitted_text.h"
+#include "fonts.h"
+
+#include <QFont>
 
 #include <array>
 #include <string>
@@ -9,8 +11,15 @@ namespace {
 
 // The toolkit keeps referring to these.
 std::string programName = "quran-player";
+#ifdef Q_OS_WIN
+// FreeType, as on Linux, so that the small vowelled text comes out the same whichever Windows draws it.
+std::string platformOption = "-platform";
+std::string platform = "windows:fontengine=freetype";
+std::array<char*, 4> argumentList{programName.data(), platformOption.data(), platform.data(), nullptr};
+#else
 std::array<char*, 2> argumentList{programName.data(), nullptr};
-int argumentCount = 1;
+#endif
+int argumentCount = static_cast<int>(argumentList.size()) - 1;
 
 } // namespace
 
@@ -19,7 +28,8 @@ Application::Application()
 {
     // The skin is drawn over this style, and the controls' places leave no room for the desktop's font.
     setStyle("Fusion");
-    QFont interfaceFont(arabicFontFamily);
+    loadBuiltInFonts();
+    QFont interfaceFont(fontFamilies());
     interfaceFont.setPointSizeF(9);
     setFont(interfaceFont);
     setDesktopFileName("quran-player");

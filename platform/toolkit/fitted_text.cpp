@@ -1,6 +1,7 @@
 #include "fitted_text.h"
 
-#include <QFontDatabase>
+#include "fonts.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -19,10 +20,8 @@ bool hasArabic(const QString& text)
 // The Arabic face has no Latin letters, but would lend them its full stop, which floats above their baseline.
 QFont suitedTo(const QString& text, QFont font)
 {
-    if (!hasArabic(text)) {
-        const QString latinFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-        font.setFamilies(font.families().replaceInStrings(arabicFontFamily, latinFamily));
-    }
+    if (!hasArabic(text))
+        font.setFamilies(font.families().replaceInStrings(arabicFontFamily, latinFontFamily()));
     return font;
 }
 

@@ -8,9 +8,6 @@
 
 class QPainter;
 
-// The face that best fits vowelled text into a line of 17 pixels.
-inline constexpr auto arabicFontFamily = "Noto Naskh Arabic UI";
-
 // The pixels that a line of text really covers, measured from the left end of its baseline. A font's own metrics will
 // not do: vowel marks reach beyond them, and letters may come from another font altogether.
 QRectF inkOf(const QString& text, const QFont& font, qreal pixelRatio);

@@ -1,4 +1,5 @@
 #include "platform/toolkit/fitted_text.h"
+#include "platform/toolkit/fonts.h"
 #include "tests/support/window_test.h"
 
 #include <QFontDatabase>
