@@ -97,9 +97,9 @@ class Journey(unittest.TestCase):
         self.assertEqual(about.geometry(), (270 - 3, 239 - 30, 262 + 6, 162 + 33))
         player.window.activate()
         player.click("about")
-        if UNDER_WINE:  # there the window manager's active window does not follow the program's request
-            about.activate()
-        wait_for(about.is_active, "the About window to come to the front")
+        wait_for(lambda: about.is_above(player.window), "the About window to come to the front")
+        if not UNDER_WINE:  # there it is raised, but the window manager's active window does not follow
+            wait_for(about.is_active, "the About window to become active")
         about.click((60, 110), times=2)
         self.expect_visits("QURAN_LIBRARY_SITE_HOST", "QURAN_MAIN_SITE_HOST", proxy=self.archive.proxy)
 

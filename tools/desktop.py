@@ -141,6 +141,10 @@ class Window:
     def is_active(self):
         return int(self.desktop.run("xdotool", "getactivewindow") or 0) == self.id
 
+    def is_above(self, other):
+        stack = [window.id for window in self.desktop.windows()]
+        return stack.index(self.id) > stack.index(other.id)
+
     def geometry(self):
         """Left, top, width and height."""
         facts = self.desktop.run("xwininfo", "-id", self.id)

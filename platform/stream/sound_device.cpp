@@ -29,7 +29,7 @@ bool initialiseAudio()
 
 SoundDevice::SoundDevice(int rate, Source source)
     : m_source(std::move(source))
-    , m_leadInBytes(bytesIn(leadIn, rate))
+    , m_leadInBytes(static_cast<std::size_t>(bytesIn(leadIn, rate)))
     , m_initialised(initialiseAudio())
 {
     if (!m_initialised)
